@@ -1,0 +1,81 @@
+# Project-wide helpers: warnings, sanitizers, tests, fuzzers and embedded data.
+
+set(FG_WARNINGS -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wno-sign-conversion)
+
+if(FG_SANITIZE)
+    add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+    add_link_options(-fsanitize=address,undefined)
+endif()
+
+# fg_library(name SOURCES ... [LIBS ...] [QT])
+# A static library of one layer; its headers are included as "folder/File.h"
+# from the project root.
+function(fg_library name)
+    cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+    add_library(${name} STATIC ${ARG_SOURCES})
+    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+    target_compile_options(${name} PRIVATE ${FG_WARNINGS})
+    target_link_libraries(${name} PUBLIC ${ARG_LIBS})
+endfunction()
+
+# fg_test(name SOURCES ... [LIBS ...] [LABELS ...] [ENV ...])
+# One GoogleTest executable, registered with ctest.
+function(fg_test name)
+    cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;LABELS;ENV" ${ARGN})
+    add_executable(${name} ${ARG_SOURCES})
+    target_compile_options(${name} PRIVATE ${FG_WARNINGS})
+    target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
+    target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main)
+    add_test(NAME ${name} COMMAND ${name})
+    set_tests_properties(${name} PROPERTIES LABELS "unit;${ARG_LABELS}"
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;FG_SOURCE_DIR=${PROJECT_SOURCE_DIR};${ARG_ENV}")
+endfunction()
+
+# fg_fuzzer(name SOURCE file LIBS ... [CORPUS dir])
+# A libFuzzer target, built only with FG_FUZZ (clang). ctest runs it briefly
+# over its corpus of kept inputs, so every kept crash stays a regression test.
+function(fg_fuzzer name)
+    cmake_parse_arguments(ARG "" "SOURCE;CORPUS" "LIBS" ${ARGN})
+    if(NOT FG_FUZZ)
+        return()
+    endif()
+    add_executable(${name} ${ARG_SOURCE})
+    target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
+    target_compile_options(${name} PRIVATE -fsanitize=fuzzer)
+    target_link_libraries(${name} PRIVATE ${ARG_LIBS})
+    target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+    set(work ${CMAKE_CURRENT_BINARY_DIR}/${name}-corpus)
+    set(seeds "")
+    if(ARG_CORPUS)
+        set(seeds ${ARG_CORPUS})
+    endif()
+    add_test(NAME ${name}
+        COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=1
+                ${PROJECT_SOURCE_DIR}/scripts/fuzz-briefly $<TARGET_FILE:${name}> ${work} ${seeds})
+    set_tests_properties(${name} PROPERTIES LABELS "fuzz" TIMEOUT 120)
+endfunction()
+
+# fg_embed(target symbol file)
+# Links the bytes of file into target as `extern const std::byte symbol[]`
+# with `symbol_size`; the assembler's .incbin keeps large data out of the
+# C++ compiler.
+function(fg_embed target symbol file)
+    set(asm ${CMAKE_CURRENT_BINARY_DIR}/embed_${symbol}.S)
+    file(WRITE ${asm}.in
+"    .section .rodata.${symbol},\"a\"
+    .global ${symbol}
+    .global ${symbol}_size
+    .balign 16
+${symbol}:
+    .incbin \"@FILE@\"
+${symbol}_end:
+    .balign 8
+${symbol}_size:
+    .quad ${symbol}_end - ${symbol}
+    .section .note.GNU-stack,\"\",@progbits
+")
+    set(FILE ${file})
+    configure_file(${asm}.in ${asm} @ONLY)
+    set_source_files_properties(${asm} PROPERTIES OBJECT_DEPENDS ${file})
+    target_sources(${target} PRIVATE ${asm})
+endfunction()
