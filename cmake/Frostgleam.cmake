@@ -79,3 +79,21 @@ ${symbol}_size:
     set_source_files_properties(${asm} PROPERTIES OBJECT_DEPENDS ${file})
     target_sources(${target} PRIVATE ${asm})
 endfunction()
+
+# fg_screen_library(target SCREEN name SOURCE json SOURCES ... [DEPENDS ...])
+# A screen's library: its description compiled from the JSON source and
+# linked in as the symbol fg_<screen>_description, with the screen's code.
+function(fg_screen_library target)
+    cmake_parse_arguments(ARG "" "SCREEN;SOURCE" "SOURCES;DEPENDS;LIBS" ${ARGN})
+    string(TOLOWER ${ARG_SCREEN} lower)
+    set(stored ${CMAKE_CURRENT_BINARY_DIR}/${ARG_SCREEN}.fgsd)
+    set(depends "")
+    foreach(dependency IN LISTS ARG_DEPENDS)
+        if(TARGET ${dependency})
+            list(APPEND depends ${dependency})
+        endif()
+    endforeach()
+    fg_describe_screen(OUTPUT ${stored} SOURCE ${CMAKE_CURRENT_SOURCE_DIR}/${ARG_SOURCE} DEPENDS ${depends})
+    fg_library(${target} SOURCES ${ARG_SOURCES} LIBS fg_screens_common ${ARG_LIBS})
+    fg_embed(${target} fg_${lower}_description ${stored})
+endfunction()

@@ -1,0 +1,31 @@
+// Frostgleam: starts the platform with the start screen and runs the
+// message loop until a quit button (or the window system) ends the program.
+
+#include "app/StartScreen.h"
+#include "platform/qt/QtPlatform.h"
+#include "screens/greeting/GreetingScreen.h"
+#include "screens/wrong_code/WrongCodeScreen.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv) {
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Frostgleam"));
+    QApplication::setQuitOnLastWindowClosed(false);  // the flow ends the program, never a hidden screen
+
+    fg::qt::QtPlatform platform;
+    fg::screens::Program program(
+        platform, {&fg::app::startScreen(), &fg::greeting::greetingScreen(), &fg::wrong_code::wrongCodeScreen()});
+    platform.attach(program);
+
+    // The start screen is the startup screen: loaded and shown by the platform.
+    program.ensureGlobalService();
+    fg::screens::ScreenRef start = program.obtainScreen("Form1");
+    fg::screens::HRESULT status = platform.showModeless(*start);
+    if (fg::screens::failed(status)) {
+        platform.reportRunTimeError(fg::screens::RunTimeError(status, "Form1", "Screen", "show"));
+        return 1;
+    }
+    start.reset();
+    return QApplication::exec();
+}

@@ -1,0 +1,61 @@
+#include "platform/qt/CommandButtonWidget.h"
+
+#include "platform/qt/ClassicFrame.h"
+#include "platform/qt/Palette.h"
+#include "platform/qt/TextLayout.h"
+
+#include <QKeyEvent>
+#include <QPainter>
+
+namespace fg::qt {
+
+using namespace screens;
+
+namespace {
+// Room between the button's edge and its caption: the frame and the focus mark.
+constexpr int kCaptionMargin = 4;
+constexpr int kFocusInset = 4;
+}  // namespace
+
+CommandButtonWidget::CommandButtonWidget(const ControlRecord& record, const Font& font, QWidget* parent)
+    : QAbstractButton(parent), record_(record), font_(font) {
+    setFocusPolicy(Qt::StrongFocus);
+    setText(QString::fromStdU16String(record.caption));
+    setAccessibleName(text());
+}
+
+void CommandButtonWidget::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const QRect box = rect();
+    const bool pressed = isDown();
+    const Colour face = record_.buttonStyle == ButtonStyle::Graphical ? record_.backColour : Colour::system(COLOR_BTNFACE);
+    painter.fillRect(box, toQColor(face));
+    drawButtonFrame(painter, box, pressed);
+
+    QFont qfont = toQFont(font_);
+    painter.setFont(qfont);
+    painter.setPen(systemQColor(COLOR_BTNTEXT));
+    QFontMetrics metrics(qfont);
+    const QRect textBox = box.adjusted(kCaptionMargin, kCaptionMargin, -kCaptionMargin, -kCaptionMargin);
+    const QStringList lines = wrapCaption(text(), metrics, textBox.width());
+    const int shift = pressed ? 1 : 0;
+    int top = box.top() + (box.height() - static_cast<int>(lines.size()) * metrics.height()) / 2 + shift;
+    painter.setClipRect(box.adjusted(2, 2, -2, -2));
+    for (const QString& line : lines) {
+        int left = box.left() + (box.width() - visibleWidth(line, metrics)) / 2 + shift;
+        painter.drawText(QPoint(left, top + metrics.ascent()), line);
+        top += metrics.height();
+    }
+    painter.setClipping(false);
+    if (hasFocus()) drawFocusMark(painter, box.adjusted(kFocusInset, kFocusInset, -kFocusInset, -kFocusInset));
+}
+
+void CommandButtonWidget::keyPressEvent(QKeyEvent* event) {
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !event->isAutoRepeat()) {
+        click();
+        return;
+    }
+    QAbstractButton::keyPressEvent(event);
+}
+
+}  // namespace fg::qt

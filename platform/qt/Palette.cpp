@@ -1,0 +1,30 @@
+#include "platform/qt/Palette.h"
+
+namespace fg::qt {
+namespace {
+screens::ColourScheme gScheme = screens::ColourScheme::Classic;
+}
+
+screens::ColourScheme colourScheme() { return gScheme; }
+void setColourScheme(screens::ColourScheme scheme) { gScheme = scheme; }
+
+QColor toQColor(screens::Colour colour) {
+    screens::Rgb rgb = colour.resolve(gScheme);
+    return QColor(rgb.red, rgb.green, rgb.blue);
+}
+
+QColor systemQColor(std::uint8_t index) { return toQColor(screens::Colour::system(index)); }
+
+QFont toQFont(const screens::Font& font) {
+    QFont qfont(QString::fromStdU16String(font.face));
+    qfont.setPixelSize(font.pixelHeight());
+    qfont.setWeight(font.weight >= 700 ? QFont::Bold : QFont::Normal);
+    qfont.setItalic(font.italic);
+    qfont.setUnderline(font.underline);
+    qfont.setStrikeOut(font.strikeOut);
+    qfont.setHintingPreference(QFont::PreferNoHinting);
+    qfont.setStyleStrategy(QFont::NoAntialias);
+    return qfont;
+}
+
+}  // namespace fg::qt

@@ -1,0 +1,147 @@
+#include "platform/qt/QtPlatform.h"
+
+#include "platform/qt/Palette.h"
+#include "platform/qt/ScreenFonts.h"
+#include "platform/qt/TextBoxWidget.h"
+#include "screens/common/DescriptionReader.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QScreen>
+
+#include <charconv>
+#include <cstdio>
+
+namespace fg::qt {
+
+using namespace screens;
+
+QtPlatform::~QtPlatform() = default;
+
+std::pair<std::string_view, std::optional<std::int16_t>> splitControlName(std::string_view name) {
+    auto open = name.find('(');
+    if (open == std::string_view::npos || name.back() != ')') return {name, std::nullopt};
+    std::int16_t index = 0;
+    auto digits = name.substr(open + 1, name.size() - open - 2);
+    auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), index);
+    if (error != std::errc() || end != digits.data() + digits.size()) return {name, std::nullopt};
+    return {name.substr(0, open), index};
+}
+
+void QtPlatform::createGlobalService() {
+    ensureScreenFonts();
+}
+
+ScreenWindow* QtPlatform::windowOf(const Screen& screen) {
+    auto* peer = dynamic_cast<QtScreenPeer*>(screen.peer());
+    return peer ? &peer->window() : nullptr;
+}
+
+HRESULT QtPlatform::load(Screen& screen) {
+    if (screen.loaded()) return S_OK;
+    if (screen.state() == ScreenState::Destroyed || ended_) return E_FAIL;
+    auto record = readDescription(screen.screenClass().description);
+    if (!record.ok()) {
+        std::fprintf(stderr, "frostgleam: the description of %s is damaged: %s\n", screen.name().c_str(),
+                     record.error().describe().c_str());
+        return E_FAIL;
+    }
+    record->name = screen.name();
+    ScreenWindow::Callbacks callbacks;
+    callbacks.click = [this, &screen](const ControlItem& item) {
+        if (program_ && !ended_) program_->dispatchClick(screen, item.record().name, item.record().memberIndex);
+    };
+    callbacks.closedByWindowSystem = [this] {
+        if (program_ && !ended_) program_->end();
+    };
+    auto window = std::make_unique<ScreenWindow>(std::move(record).value(), std::move(callbacks));
+    screen.setPeer(std::make_unique<QtScreenPeer>(std::move(window)));
+    screen.setState(ScreenState::Hidden);
+    loaded_.push_back(&screen);
+    return S_OK;
+}
+
+void QtPlatform::place(ScreenWindow& window, const ScreenRecord& record) {
+    QScreen* display = QGuiApplication::primaryScreen();
+    if (!display) return;
+    const QRect area = display->geometry();
+    const QSize size = window.clientSize();
+    switch (record.startUpPosition) {
+    case StartUpPosition::CentreScreen:
+    case StartUpPosition::CentreOwner:  // shown without an owner: centred on the screen
+        window.move(area.center() - QPoint(size.width() / 2, size.height() / 2) + QPoint(1, 1));
+        break;
+    case StartUpPosition::Manual:
+        window.move(twipsToPixels(record.clientLeft.value_or(0)), twipsToPixels(record.clientTop.value_or(0)));
+        break;
+    case StartUpPosition::WindowsDefault: break;
+    }
+}
+
+HRESULT QtPlatform::showModeless(Screen& screen) {
+    if (HRESULT status = load(screen); failed(status)) return status;
+    ScreenWindow* window = windowOf(screen);
+    if (!screen.placed()) {
+        place(*window, window->record());
+        window->focusFirstControl();
+        screen.setPlaced();
+    }
+    window->show();
+    window->raise();
+    window->activateWindow();
+    screen.setState(ScreenState::Visible);
+    return S_OK;
+}
+
+HRESULT QtPlatform::setInvisible(Screen& screen) {
+    if (HRESULT status = load(screen); failed(status)) return status;
+    windowOf(screen)->hide();
+    screen.setState(ScreenState::Hidden);
+    return S_OK;
+}
+
+ControlRef QtPlatform::getControl(Screen& screen, std::string_view name) {
+    ScreenWindow* window = windowOf(screen);
+    if (!window) return nullptr;
+    auto [base, member] = splitControlName(name);
+    return window->control(base, member);
+}
+
+HRESULT QtPlatform::readText(Control& control, std::u16string& text) {
+    auto* item = dynamic_cast<ControlItem*>(&control);
+    auto* textBox = item ? qobject_cast<TextBoxWidget*>(item->widget()) : nullptr;
+    if (!textBox) return E_INVALIDARG;
+    text = textBox->text().toStdU16String();
+    return S_OK;
+}
+
+void QtPlatform::endProgram() {
+    if (!ended_) {
+        ended_ = true;
+        for (Screen* screen : loaded_) {
+            if (ScreenWindow* window = windowOf(*screen)) window->hide();
+        }
+        for (Screen* screen : loaded_) {
+            ended_peers_.push_back(screen->takePeer());
+            screen->setState(ScreenState::Destroyed);
+        }
+        QCoreApplication::exit(0);
+    }
+    throw ProgramEnded{};
+}
+
+void QtPlatform::reportRunTimeError(const RunTimeError& error) {
+    std::fprintf(stderr, "frostgleam: %s\n", error.report().c_str());
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Frostgleam"), QString::fromStdString(error.report()),
+                    QMessageBox::Ok);
+    box.exec();
+}
+
+void QtPlatform::setColourScheme(ColourScheme scheme) {
+    fg::qt::setColourScheme(scheme);
+    for (Screen* screen : loaded_)
+        if (ScreenWindow* window = windowOf(*screen)) window->refreshColours();
+}
+
+}  // namespace fg::qt

@@ -1,0 +1,50 @@
+#pragma once
+// The screen operations on Qt Widgets: each loaded screen is a top-level
+// window built from its stored description.
+
+#include "platform/qt/ScreenWindow.h"
+#include "screens/common/Platform.h"
+#include "screens/common/Program.h"
+
+#include <vector>
+
+namespace fg::qt {
+
+class QtPlatform : public screens::Platform {
+public:
+    QtPlatform() = default;
+    ~QtPlatform() override;
+
+    // The program whose handlers the platform's clicks go to.
+    void attach(screens::Program& program) { program_ = &program; }
+
+    void createGlobalService() override;
+    screens::HRESULT load(screens::Screen& screen) override;
+    screens::HRESULT showModeless(screens::Screen& screen) override;
+    screens::HRESULT setInvisible(screens::Screen& screen) override;
+    screens::ControlRef getControl(screens::Screen& screen, std::string_view name) override;
+    screens::HRESULT readText(screens::Control& textBox, std::u16string& text) override;
+    [[noreturn]] void endProgram() override;
+    void reportRunTimeError(const screens::RunTimeError& error) override;
+
+    // The window of a loaded screen, or null.
+    static ScreenWindow* windowOf(const screens::Screen& screen);
+    // Switches the colour scheme and repaints every window.
+    void setColourScheme(screens::ColourScheme scheme);
+    bool ended() const { return ended_; }
+
+private:
+    void place(ScreenWindow& window, const screens::ScreenRecord& record);
+
+    screens::Program* program_ = nullptr;
+    std::vector<screens::Screen*> loaded_;
+    // Windows of ended screens, destroyed with the platform once the event
+    // loop has stopped (never while one of their own signals runs).
+    std::vector<std::unique_ptr<screens::ScreenPeer>> ended_peers_;
+    bool ended_ = false;
+};
+
+// "Label3(2)" to the name and member index.
+std::pair<std::string_view, std::optional<std::int16_t>> splitControlName(std::string_view name);
+
+}  // namespace fg::qt

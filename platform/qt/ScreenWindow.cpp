@@ -1,0 +1,150 @@
+#include "platform/qt/ScreenWindow.h"
+
+#include "platform/qt/CommandButtonWidget.h"
+#include "platform/qt/OleContainerWidget.h"
+#include "platform/qt/Palette.h"
+#include "platform/qt/PictureBoxWidget.h"
+#include "platform/qt/SurfaceControls.h"
+#include "platform/qt/TextBoxWidget.h"
+
+#include <QCloseEvent>
+#include <QPainter>
+
+#include <algorithm>
+
+namespace fg::qt {
+
+using namespace screens;
+
+ScreenWindow::ScreenWindow(ScreenRecord record, Callbacks callbacks)
+    : QWidget(nullptr), record_(std::move(record)), callbacks_(std::move(callbacks)) {
+    setObjectName(QString::fromStdString(record_.name));
+    setWindowTitle(QString::fromStdU16String(record_.caption));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+
+    // Without the control box the title bar shows the caption alone: no
+    // system menu, no icon, no close, minimise or maximise box.
+    Qt::WindowFlags flags = Qt::Window;
+    if (!record_.controlBox) {
+        flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    } else {
+        flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+        if (record_.minButton) flags |= Qt::WindowMinimizeButtonHint;
+        if (record_.maxButton) flags |= Qt::WindowMaximizeButtonHint;
+    }
+    setWindowFlags(flags);
+
+    const QSize client = clientSize();
+    const bool sizable = record_.borderStyle == BorderStyle::Sizable || record_.borderStyle == BorderStyle::SizableToolWindow;
+    if (sizable) resize(client);
+    else setFixedSize(client);
+
+    createControls();
+}
+
+QSize ScreenWindow::clientSize() const {
+    return QSize(twipsToPixels(record_.clientWidth), twipsToPixels(record_.clientHeight));
+}
+
+const Font& ScreenWindow::fontOf(const ControlRecord& control) const {
+    return control.font ? *control.font : record_.font;
+}
+
+void ScreenWindow::createControls() {
+    for (const ControlRecord& record : record_.controls) {
+        auto item = std::make_shared<ControlItem>(record);
+        if (hasOwnWindow(record.kind)) {
+            QWidget* widget = createWidget(*item);
+            widget->setObjectName(QString::fromStdString(record.displayName()));
+            widget->setGeometry(item->pixelBounds());
+            item->setWidget(widget);
+        }
+        controls_.push_back(std::move(item));
+    }
+    orderWindowedControls();
+}
+
+QWidget* ScreenWindow::createWidget(ControlItem& item) {
+    const ControlRecord& record = item.record();
+    switch (record.kind) {
+    case ControlKind::CommandButton: {
+        auto* button = new CommandButtonWidget(record, fontOf(record), this);
+        connect(button, &QAbstractButton::clicked, this, [this, &item] {
+            if (callbacks_.click) callbacks_.click(item);
+        });
+        return button;
+    }
+    case ControlKind::TextBox: return new TextBoxWidget(record, fontOf(record), this);
+    case ControlKind::PictureBox: return new PictureBoxWidget(record, this);
+    case ControlKind::OleContainer: return new OleContainerWidget(record, this);
+    case ControlKind::InsertableObject: {
+        auto* place = new QWidget(this);
+        place->setFocusPolicy(Qt::NoFocus);
+        return place;
+    }
+    case ControlKind::Label:
+    case ControlKind::Image:
+    case ControlKind::Shape: break;
+    }
+    return nullptr;
+}
+
+void ScreenWindow::orderWindowedControls() {
+    // A control stored earlier lies in front: raise from the last to the first.
+    for (auto it = controls_.rbegin(); it != controls_.rend(); ++it)
+        if (QWidget* widget = (*it)->widget()) widget->raise();
+
+    // Keyboard order by tab index among the controls that take the focus.
+    std::vector<const ControlItem*> focusable;
+    for (const auto& item : controls_)
+        if (item->widget() && item->widget()->focusPolicy() != Qt::NoFocus) focusable.push_back(item.get());
+    std::stable_sort(focusable.begin(), focusable.end(), [](const ControlItem* a, const ControlItem* b) {
+        return a->record().tabIndex.value_or(INT16_MAX) < b->record().tabIndex.value_or(INT16_MAX);
+    });
+    tabOrder_.clear();
+    for (const ControlItem* item : focusable) {
+        QWidget* widget = item->widget();
+        tabOrder_.push_back(widget->focusProxy() ? widget->focusProxy() : widget);
+    }
+    for (std::size_t i = 1; i < tabOrder_.size(); ++i) QWidget::setTabOrder(tabOrder_[i - 1], tabOrder_[i]);
+}
+
+void ScreenWindow::focusFirstControl() {
+    if (!tabOrder_.empty()) tabOrder_.front()->setFocus(Qt::OtherFocusReason);
+}
+
+std::shared_ptr<ControlItem> ScreenWindow::control(std::string_view name, std::optional<std::int16_t> member) const {
+    for (const auto& item : controls_)
+        if (item->record().name == name && item->record().memberIndex == member) return item;
+    return nullptr;
+}
+
+void ScreenWindow::refreshColours() {
+    for (const auto& item : controls_)
+        if (auto* textBox = qobject_cast<TextBoxWidget*>(item->widget())) textBox->refreshColours();
+    update();
+    for (QWidget* child : findChildren<QWidget*>()) child->update();
+}
+
+void ScreenWindow::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), toQColor(record_.backColour));
+    // Surface controls from back to front: the last stored is drawn first.
+    for (auto it = controls_.rbegin(); it != controls_.rend(); ++it) {
+        const ControlItem& item = **it;
+        switch (item.record().kind) {
+        case ControlKind::Label: paintLabel(painter, item, fontOf(item.record())); break;
+        case ControlKind::Shape: paintShape(painter, item); break;
+        default: break;
+        }
+    }
+}
+
+void ScreenWindow::closeEvent(QCloseEvent* event) {
+    // The window system's close: the program ends rather than run on with no
+    // window on view.
+    event->ignore();
+    if (callbacks_.closedByWindowSystem) callbacks_.closedByWindowSystem();
+}
+
+}  // namespace fg::qt

@@ -1,0 +1,66 @@
+#pragma once
+// The window of a loaded screen: its client area painted in the background
+// colour with the background picture, the surface controls (labels, images,
+// shapes) drawn on it and the controls with a window of their own above
+// them, all created from the screen's record in stored order.
+
+#include "platform/qt/ControlItem.h"
+#include "screens/common/Screen.h"
+#include "screens/common/ScreenRecord.h"
+
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace fg::qt {
+
+class ScreenWindow : public QWidget {
+    Q_OBJECT
+public:
+    struct Callbacks {
+        std::function<void(const ControlItem&)> click;  // a command button was pressed
+        std::function<void()> closedByWindowSystem;
+    };
+
+    ScreenWindow(screens::ScreenRecord record, Callbacks callbacks);
+
+    const screens::ScreenRecord& record() const { return record_; }
+    const std::vector<std::shared_ptr<ControlItem>>& controls() const { return controls_; }
+    std::shared_ptr<ControlItem> control(std::string_view name, std::optional<std::int16_t> member) const;
+
+    // The client size in pixels that the description stores.
+    QSize clientSize() const;
+    // Gives the focus to the control with the lowest tab index that takes it.
+    void focusFirstControl();
+    // Repaints with the current colour scheme.
+    void refreshColours();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void createControls();
+    QWidget* createWidget(ControlItem& item);
+    void orderWindowedControls();
+    const screens::Font& fontOf(const screens::ControlRecord& control) const;
+
+    screens::ScreenRecord record_;
+    Callbacks callbacks_;
+    std::vector<std::shared_ptr<ControlItem>> controls_;
+    std::vector<QWidget*> tabOrder_;
+};
+
+// What the platform keeps for a loaded screen.
+class QtScreenPeer : public screens::ScreenPeer {
+public:
+    explicit QtScreenPeer(std::unique_ptr<ScreenWindow> window) : window_(std::move(window)) {}
+    ScreenWindow& window() const { return *window_; }
+
+private:
+    std::unique_ptr<ScreenWindow> window_;
+};
+
+}  // namespace fg::qt

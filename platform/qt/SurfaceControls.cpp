@@ -1,0 +1,44 @@
+#include "platform/qt/SurfaceControls.h"
+
+#include "platform/qt/Palette.h"
+#include "platform/qt/TextLayout.h"
+
+namespace fg::qt {
+
+using namespace screens;
+
+void paintLabel(QPainter& painter, const ControlItem& label, const Font& font) {
+    const ControlRecord& record = label.record();
+    const QRect box = label.pixelBounds();
+    painter.save();
+    painter.setClipRect(box);
+    painter.fillRect(box, toQColor(record.backColour));
+    QFont qfont = toQFont(font);
+    painter.setFont(qfont);
+    painter.setPen(toQColor(record.foreColour));
+    QFontMetrics metrics(qfont);
+    const QStringList lines = wrapCaption(QString::fromStdU16String(record.caption), metrics, box.width());
+    int top = box.top();
+    for (const QString& line : lines) {
+        if (top >= box.bottom() + 1) break;
+        int width = visibleWidth(line, metrics);
+        int left = box.left();
+        if (record.alignment == Alignment::Centre) left += (box.width() - width) / 2;
+        if (record.alignment == Alignment::Right) left += box.width() - width;
+        painter.drawText(QPoint(left, top + metrics.ascent()), line);
+        top += metrics.height();
+    }
+    painter.restore();
+}
+
+void paintShape(QPainter& painter, const ControlItem& shape) {
+    const QRect box = shape.pixelBounds();
+    if (box.isEmpty()) return;
+    const QColor ink = toQColor(shape.record().foreColour);
+    painter.fillRect(QRect(box.left(), box.top(), box.width(), 1), ink);
+    painter.fillRect(QRect(box.left(), box.bottom(), box.width(), 1), ink);
+    painter.fillRect(QRect(box.left(), box.top(), 1, box.height()), ink);
+    painter.fillRect(QRect(box.right(), box.top(), 1, box.height()), ink);
+}
+
+}  // namespace fg::qt

@@ -1,0 +1,40 @@
+#include "platform/qt/TextLayout.h"
+
+namespace fg::qt {
+
+int visibleWidth(const QString& line, const QFontMetrics& metrics) {
+    qsizetype end = line.size();
+    while (end > 0 && line[end - 1] == u' ') --end;
+    return metrics.horizontalAdvance(line.left(end));
+}
+
+QStringList wrapCaption(const QString& caption, const QFontMetrics& metrics, int width) {
+    QStringList lines;
+    qsizetype start = 0;
+    const qsizetype length = caption.size();
+    while (start < length) {
+        // Extend the line word by word while it fits.
+        qsizetype fitEnd = -1;  // end of the last word that fits
+        qsizetype scan = start;
+        while (scan < length) {
+            qsizetype wordEnd = scan;
+            while (wordEnd < length && caption[wordEnd] == u' ') ++wordEnd;  // spaces before the word
+            while (wordEnd < length && caption[wordEnd] != u' ') ++wordEnd;  // the word
+            if (metrics.horizontalAdvance(caption.mid(start, wordEnd - start)) > width && fitEnd >= 0) break;
+            fitEnd = wordEnd;
+            scan = wordEnd;
+            if (metrics.horizontalAdvance(caption.mid(start, wordEnd - start)) > width) break;  // a lone long word
+        }
+        if (fitEnd >= length) {
+            lines << caption.mid(start);
+            break;
+        }
+        lines << caption.mid(start, fitEnd - start);
+        start = fitEnd;
+        while (start < length && caption[start] == u' ') ++start;  // spaces at the break are dropped
+    }
+    if (lines.isEmpty()) lines << QString();
+    return lines;
+}
+
+}  // namespace fg::qt

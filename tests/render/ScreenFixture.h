@@ -1,0 +1,48 @@
+#pragma once
+// Builds the program's screens offscreen with the Qt platform and grabs them
+// as images, for tests of what the screens show.
+
+#include "app/StartScreen.h"
+#include "platform/qt/Palette.h"
+#include "platform/qt/QtPlatform.h"
+#include "screens/greeting/GreetingScreen.h"
+#include "screens/wrong_code/WrongCodeScreen.h"
+
+#include <QImage>
+#include <gtest/gtest.h>
+
+namespace fg::testing {
+
+class ScreenFixture : public ::testing::Test {
+protected:
+    ScreenFixture()
+        : program(platform, {&app::startScreen(), &greeting::greetingScreen(), &wrong_code::wrongCodeScreen()}) {
+        platform.attach(program);
+        program.ensureGlobalService();
+    }
+    ~ScreenFixture() override { qt::setColourScheme(screens::ColourScheme::Classic); }
+
+    // The screen loaded and shown; its window.
+    qt::ScreenWindow& show(const char* name) {
+        screens::ScreenRef screen = program.obtainScreen(name);
+        EXPECT_EQ(platform.showModeless(*screen), screens::S_OK);
+        return *qt::QtPlatform::windowOf(*screen);
+    }
+
+    static QImage grab(QWidget& window) { return window.grab().toImage().convertToFormat(QImage::Format_RGB32); }
+
+    qt::QtPlatform platform;
+    screens::Program program;
+};
+
+inline QRgb rgb(int red, int green, int blue) { return qRgb(red, green, blue); }
+
+// Whether any pixel of the rectangle has the colour.
+inline bool contains(const QImage& image, const QRect& area, QRgb colour) {
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (image.pixel(x, y) == colour) return true;
+    return false;
+}
+
+}  // namespace fg::testing
