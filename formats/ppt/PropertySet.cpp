@@ -73,11 +73,6 @@ std::uint32_t fits32(std::size_t value) {
 
 }  // namespace
 
-void Guid::write(ByteWriter& out) const {
-    out.u32(data1).u16(data2).u16(data3);
-    for (std::uint8_t byte : data4) out.u8(byte);
-}
-
 ByteVector PropertySet::encode() const {
     std::vector<EncodedSection> encoded;
     std::size_t total = kHeaderSize + sections_.size() * kSectionEntrySize;

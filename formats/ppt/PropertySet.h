@@ -4,23 +4,14 @@
 // typed values. Strings are given already in the section's code page.
 
 #include "formats/core/ByteWriter.h"
+#include "formats/ppt/Guid.h"
 
-#include <array>
 #include <cstdint>
 #include <string>
 #include <variant>
 #include <vector>
 
 namespace fg::formats::ppt {
-
-struct Guid {
-    std::uint32_t data1 = 0;
-    std::uint16_t data2 = 0;
-    std::uint16_t data3 = 0;
-    std::array<std::uint8_t, 8> data4{};
-
-    void write(ByteWriter& out) const;
-};
 
 inline constexpr Guid FMTID_SummaryInformation{0xF29F85E0, 0x4FF9, 0x1068, {0xAB, 0x91, 0x08, 0x00, 0x2B, 0x27, 0xB3, 0xD9}};
 inline constexpr Guid FMTID_DocSummaryInformation{0xD5CDD502, 0x2E9C, 0x101B, {0x93, 0x97, 0x08, 0x00, 0x2B, 0x2C, 0xF9, 0xAE}};

@@ -3,6 +3,7 @@
 // file to PDF, and poppler's tools count the pages and extract the texts.
 
 #include "formats/core/Cp1251.h"
+#include "formats/ppt/Guid.h"
 #include "formats/ppt/PresentationWriter.h"
 
 #include <gtest/gtest.h>
@@ -23,9 +24,6 @@ namespace fs = std::filesystem;
 extern char** environ;
 
 namespace {
-
-// The class id of a presentation, as stored in a compound file.
-constexpr const char* kPresentationClassId = "108D81649B4FCF1186EA00AA00B929E8";
 
 std::string findProgram(const char* name) {
     const char* path = std::getenv("PATH");
@@ -58,6 +56,16 @@ std::string readText(const fs::path& path) {
 }
 
 std::string utf8(std::u16string_view text) { return utf16ToUtf8(text); }
+
+std::string hex(const ByteVector& bytes) {
+    static constexpr char digits[] = "0123456789ABCDEF";
+    std::string out;
+    for (std::byte b : bytes) {
+        out.push_back(digits[std::to_integer<int>(b) >> 4]);
+        out.push_back(digits[std::to_integer<int>(b) & 0xF]);
+    }
+    return out;
+}
 
 class TemporaryFolder {
 public:
@@ -100,7 +108,7 @@ TEST(LibreOfficeImport, ShowsEverySlideWithItsTexts) {
     TemporaryFolder folder;
     ASSERT_FALSE(folder.path().empty());
     std::vector<std::string> packArgs{python, packer, (folder.path() / "test.ppt").string(), "--clsid",
-                                      kPresentationClassId};
+                                      hex(CLSID_PowerPointShow8.bytes())};
     int index = 0;
     for (const NamedStream& stream : streams->streams()) {
         const fs::path file = folder.path() / ("stream" + std::to_string(index++));
@@ -124,6 +132,17 @@ TEST(LibreOfficeImport, ShowsEverySlideWithItsTexts) {
     ASSERT_EQ(run({pdfinfo, pdf.string()}, folder.path() / "info.txt"), 0);
     EXPECT_NE(readText(folder.path() / "info.txt").find("Pages:           3\n"), std::string::npos)
         << readText(folder.path() / "info.txt");
+
+    // The summary properties, as LibreOffice imported them into its flat XML.
+    ASSERT_EQ(run({soffice, "--headless", "-env:UserInstallation=file://" + (folder.path() / "profile").string(),
+                   "--convert-to", "fodp", "--outdir", folder.path().string(), (folder.path() / "test.ppt").string()},
+                  log),
+              0)
+        << readText(log);
+    const std::string flat = readText(folder.path() / "test.fodp");
+    EXPECT_NE(flat.find("<dc:title>" + utf8(document.title) + "</dc:title>"), std::string::npos);
+    EXPECT_NE(flat.find("<meta:initial-creator>" + utf8(document.author) + "</meta:initial-creator>"),
+              std::string::npos);
 
     ASSERT_EQ(run({pdftotext, pdf.string(), "-"}, folder.path() / "text.txt"), 0);
     // One page a slide, separated by form feeds, each with its slide's texts.

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 
 using namespace fg::formats;
@@ -85,6 +86,12 @@ TEST(PropertySet, SectionsAreLaidOutWithAlignedValuesAndExactSizes) {
                     {{1, std::int16_t{1251}}, {2, std::string("abcde")}, {3, FileTime{0x0102030405060708}}}});
     set.addSection({FMTID_DocSummaryInformation, {{1, std::int16_t{1251}}, {16, true}}});
     const ByteVector stream = set.encode();
+    // The format id as stored: first three fields little-endian.
+    const ByteVector summaryId{std::byte{0xE0}, std::byte{0x85}, std::byte{0x9F}, std::byte{0xF2},
+                               std::byte{0xF9}, std::byte{0x4F}, std::byte{0x68}, std::byte{0x10},
+                               std::byte{0xAB}, std::byte{0x91}, std::byte{0x08}, std::byte{0x00},
+                               std::byte{0x2B}, std::byte{0x27}, std::byte{0xB3}, std::byte{0xD9}};
+    EXPECT_TRUE(std::equal(summaryId.begin(), summaryId.end(), stream.begin() + 28));
     std::vector<Section> sections = readSections(stream);
     ASSERT_EQ(sections.size(), 2u);
     EXPECT_EQ(sections[0].offset, 28u + 2 * 20);
