@@ -1,0 +1,44 @@
+#pragma once
+// The two property-set streams of a presentation: the summary (title,
+// author, times, application) and the document summary (counts, fonts,
+// design and slide titles), in code page 1251.
+
+#include "formats/core/Result.h"
+#include "formats/ppt/PresentationDocument.h"
+
+namespace fg::formats::ppt {
+
+class DocumentProperties {
+public:
+    static constexpr std::int16_t kCodePage = 1251;
+
+    // Summary properties, named as the format names them.
+    static constexpr std::uint32_t PIDSI_TITLE = 2;
+    static constexpr std::uint32_t PIDSI_AUTHOR = 4;
+    static constexpr std::uint32_t PIDSI_LASTAUTHOR = 8;
+    static constexpr std::uint32_t PIDSI_REVNUMBER = 9;
+    static constexpr std::uint32_t PIDSI_EDITTIME = 10;
+    static constexpr std::uint32_t PIDSI_CREATE_DTM = 12;
+    static constexpr std::uint32_t PIDSI_LASTSAVE_DTM = 13;
+    static constexpr std::uint32_t PIDSI_WORDCOUNT = 15;
+    static constexpr std::uint32_t PIDSI_APPNAME = 18;
+
+    // Document summary properties.
+    static constexpr std::uint32_t PIDDSI_PRESFORMAT = 3;
+    static constexpr std::uint32_t PIDDSI_PARCOUNT = 6;
+    static constexpr std::uint32_t PIDDSI_SLIDECOUNT = 7;
+    static constexpr std::uint32_t PIDDSI_NOTECOUNT = 8;
+    static constexpr std::uint32_t PIDDSI_HIDDENCOUNT = 9;
+    static constexpr std::uint32_t PIDDSI_MMCLIPCOUNT = 10;
+    static constexpr std::uint32_t PIDDSI_SCALE = 11;
+    static constexpr std::uint32_t PIDDSI_HEADINGPAIR = 12;
+    static constexpr std::uint32_t PIDDSI_DOCPARTS = 13;
+    static constexpr std::uint32_t PIDDSI_COMPANY = 15;
+    static constexpr std::uint32_t PIDDSI_LINKSDIRTY = 16;
+
+    // Fail when a text has a character outside code page 1251.
+    static Result<ByteVector> summaryInformation(const PresentationDocument& document);
+    static Result<ByteVector> documentSummaryInformation(const PresentationDocument& document);
+};
+
+}  // namespace fg::formats::ppt

@@ -1,0 +1,70 @@
+#pragma once
+// Record type numbers of the presentation format and of the drawing records
+// it embeds, with their names. FG_PPT_RECORD_TYPES is the one table: the enum
+// and the name lookup are both generated from it.
+
+#include <cstdint>
+#include <string_view>
+
+namespace fg::formats::ppt {
+
+#define FG_PPT_RECORD_TYPES(X)                \
+    X(Document, 0x03E8)                       \
+    X(DocumentAtom, 0x03E9)                   \
+    X(EndDocumentAtom, 0x03EA)                \
+    X(Slide, 0x03EE)                          \
+    X(SlideAtom, 0x03EF)                      \
+    X(Notes, 0x03F0)                          \
+    X(NotesAtom, 0x03F1)                      \
+    X(Environment, 0x03F2)                    \
+    X(SlidePersistAtom, 0x03F3)               \
+    X(MainMaster, 0x03F8)                     \
+    X(SlideShowSlideInfoAtom, 0x03F9)         \
+    X(SlideShowDocInfoAtom, 0x0401)           \
+    X(ExObjList, 0x0409)                      \
+    X(ExObjListAtom, 0x040A)                  \
+    X(PPDrawingGroup, 0x040B)                 \
+    X(PPDrawing, 0x040C)                      \
+    X(ColorSchemeAtom, 0x07F0)                \
+    X(FontCollection, 0x07D5)                 \
+    X(SoundCollection, 0x07E4)                \
+    X(TextHeaderAtom, 0x0F9F)                 \
+    X(TextCharsAtom, 0x0FA0)                  \
+    X(StyleTextPropAtom, 0x0FA1)              \
+    X(TxMasterStyleAtom, 0x0FA3)              \
+    X(TextBytesAtom, 0x0FA8)                  \
+    X(FontEntityAtom, 0x0FB7)                 \
+    X(CString, 0x0FBA)                        \
+    X(SlideListWithText, 0x0FF0)              \
+    X(InteractiveInfo, 0x0FF2)                \
+    X(InteractiveInfoAtom, 0x0FF3)            \
+    X(UserEditAtom, 0x0FF5)                   \
+    X(CurrentUserAtom, 0x0FF6)                \
+    X(ProgTags, 0x1388)                       \
+    X(PersistDirectoryAtom, 0x1772)           \
+    X(OfficeArtDggContainer, 0xF000)          \
+    X(OfficeArtBStoreContainer, 0xF001)       \
+    X(OfficeArtDgContainer, 0xF002)           \
+    X(OfficeArtSpgrContainer, 0xF003)         \
+    X(OfficeArtSpContainer, 0xF004)           \
+    X(OfficeArtFDGGBlock, 0xF006)             \
+    X(OfficeArtFBSE, 0xF007)                  \
+    X(OfficeArtFDG, 0xF008)                   \
+    X(OfficeArtFSPGR, 0xF009)                 \
+    X(OfficeArtFSP, 0xF00A)                   \
+    X(OfficeArtFOPT, 0xF00B)                  \
+    X(OfficeArtClientTextbox, 0xF00D)         \
+    X(OfficeArtClientAnchor, 0xF010)          \
+    X(OfficeArtClientData, 0xF011)            \
+    X(OfficeArtSplitMenuColorContainer, 0xF11E)
+
+enum class RecordType : std::uint16_t {
+#define FG_PPT_RECORD_ENUM(name, number) name = number,
+    FG_PPT_RECORD_TYPES(FG_PPT_RECORD_ENUM)
+#undef FG_PPT_RECORD_ENUM
+};
+
+// The record's name, or an empty view for a number not in the table.
+std::string_view recordTypeName(std::uint16_t type);
+
+}  // namespace fg::formats::ppt

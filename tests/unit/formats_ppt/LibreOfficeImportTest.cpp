@@ -1,0 +1,160 @@
+// Opens what the writer produces in a reader we did not write: the streams
+// are packed into a compound file by a test tool, LibreOffice converts the
+// file to PDF, and poppler's tools count the pages and extract the texts.
+
+#include "formats/core/Cp1251.h"
+#include "formats/ppt/Guid.h"
+#include "formats/ppt/PresentationWriter.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <spawn.h>
+#include <sstream>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using namespace fg::formats;
+using namespace fg::formats::ppt;
+namespace fs = std::filesystem;
+
+extern char** environ;
+
+namespace {
+
+std::string findProgram(const char* name) {
+    const char* path = std::getenv("PATH");
+    std::stringstream dirs(path ? path : "");
+    std::string dir;
+    while (std::getline(dirs, dir, ':'))
+        if (!dir.empty() && ::access((fs::path(dir) / name).c_str(), X_OK) == 0) return fs::path(dir) / name;
+    return {};
+}
+
+// Runs a program without a shell, its output into a file; returns its exit status.
+int run(const std::vector<std::string>& args, const fs::path& output) {
+    std::vector<char*> argv;
+    for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
+    pid_t pid = 0;
+    int status = -1;
+    if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0) waitpid(pid, &status, 0);
+    posix_spawn_file_actions_destroy(&actions);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+std::string readText(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::string utf8(std::u16string_view text) { return utf16ToUtf8(text); }
+
+std::string hex(const ByteVector& bytes) {
+    static constexpr char digits[] = "0123456789ABCDEF";
+    std::string out;
+    for (std::byte b : bytes) {
+        out.push_back(digits[std::to_integer<int>(b) >> 4]);
+        out.push_back(digits[std::to_integer<int>(b) & 0xF]);
+    }
+    return out;
+}
+
+class TemporaryFolder {
+public:
+    TemporaryFolder() {
+        std::string pattern = (fs::temp_directory_path() / "fg-ppt-XXXXXX").string();
+        if (::mkdtemp(pattern.data())) path_ = pattern;
+    }
+    ~TemporaryFolder() {
+        std::error_code ignored;
+        if (!path_.empty()) fs::remove_all(path_, ignored);
+    }
+    const fs::path& path() const { return path_; }
+
+private:
+    fs::path path_;
+};
+
+}  // namespace
+
+TEST(LibreOfficeImport, ShowsEverySlideWithItsTexts) {
+    const std::string soffice = findProgram("soffice");
+    const std::string pdfinfo = findProgram("pdfinfo");
+    const std::string pdftotext = findProgram("pdftotext");
+    if (soffice.empty() || pdfinfo.empty() || pdftotext.empty())
+        GTEST_SKIP() << "needs soffice (libreoffice-impress) and pdfinfo, pdftotext (poppler-utils)";
+    const char* python = std::getenv("FG_PYTHON");
+    const char* packer = std::getenv("FG_MAKE_COMPOUND_FILE");
+    ASSERT_TRUE(python && packer) << "FG_PYTHON and FG_MAKE_COMPOUND_FILE are set by the build";
+
+    PresentationDocument document;
+    document.title = u"Проверка импорта";
+    document.author = u"Тестировщик";
+    document.userName = u"Tester";
+    document.slides = {{u"Первый слайд", u"Строка один\nSecond paragraph"},
+                       {u"Second slide", u"Body of the second slide"},
+                       {u"Третий слайд", u"Последний абзац"}};
+    auto streams = writePresentation(document);
+    ASSERT_TRUE(streams.ok()) << streams.error().describe();
+
+    TemporaryFolder folder;
+    ASSERT_FALSE(folder.path().empty());
+    std::vector<std::string> packArgs{python, packer, (folder.path() / "test.ppt").string(), "--clsid",
+                                      hex(CLSID_PowerPointShow8.bytes())};
+    int index = 0;
+    for (const NamedStream& stream : streams->streams()) {
+        const fs::path file = folder.path() / ("stream" + std::to_string(index++));
+        std::ofstream(file, std::ios::binary)
+            .write(reinterpret_cast<const char*>(stream.data->data()), static_cast<std::streamsize>(stream.data->size()));
+        std::string name = utf8(stream.name);
+        if (!name.empty() && name[0] == '\x05') name = "\\x05" + name.substr(1);
+        packArgs.push_back(name + "=" + file.string());
+    }
+    ASSERT_EQ(run(packArgs, folder.path() / "pack.log"), 0) << readText(folder.path() / "pack.log");
+
+    const fs::path log = folder.path() / "soffice.log";
+    ASSERT_EQ(run({soffice, "--headless", "-env:UserInstallation=file://" + (folder.path() / "profile").string(),
+                   "--convert-to", "pdf", "--outdir", folder.path().string(), (folder.path() / "test.ppt").string()},
+                  log),
+              0)
+        << readText(log);
+    const fs::path pdf = folder.path() / "test.pdf";
+    ASSERT_TRUE(fs::exists(pdf)) << readText(log);
+
+    ASSERT_EQ(run({pdfinfo, pdf.string()}, folder.path() / "info.txt"), 0);
+    EXPECT_NE(readText(folder.path() / "info.txt").find("Pages:           3\n"), std::string::npos)
+        << readText(folder.path() / "info.txt");
+
+    // The summary properties, as LibreOffice imported them into its flat XML.
+    ASSERT_EQ(run({soffice, "--headless", "-env:UserInstallation=file://" + (folder.path() / "profile").string(),
+                   "--convert-to", "fodp", "--outdir", folder.path().string(), (folder.path() / "test.ppt").string()},
+                  log),
+              0)
+        << readText(log);
+    const std::string flat = readText(folder.path() / "test.fodp");
+    EXPECT_NE(flat.find("<dc:title>" + utf8(document.title) + "</dc:title>"), std::string::npos);
+    EXPECT_NE(flat.find("<meta:initial-creator>" + utf8(document.author) + "</meta:initial-creator>"),
+              std::string::npos);
+
+    ASSERT_EQ(run({pdftotext, pdf.string(), "-"}, folder.path() / "text.txt"), 0);
+    // One page a slide, separated by form feeds, each with its slide's texts.
+    std::vector<std::string> pages;
+    std::stringstream text(readText(folder.path() / "text.txt"));
+    for (std::string page; std::getline(text, page, '\f');) pages.push_back(page);
+    ASSERT_GE(pages.size(), document.slides.size());
+    for (std::size_t i = 0; i < document.slides.size(); ++i) {
+        const Slide& slide = document.slides[i];
+        EXPECT_NE(pages[i].find(utf8(slide.title)), std::string::npos) << "page " << i + 1 << ":\n" << pages[i];
+        std::stringstream paragraphs(utf8(slide.body));
+        for (std::string paragraph; std::getline(paragraphs, paragraph);)
+            EXPECT_NE(pages[i].find(paragraph), std::string::npos) << "page " << i + 1 << ":\n" << pages[i];
+    }
+}

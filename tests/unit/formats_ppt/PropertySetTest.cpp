@@ -1,0 +1,163 @@
+#include "formats/ppt/DocumentProperties.h"
+#include "formats/ppt/PropertySet.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+
+using namespace fg::formats;
+using namespace fg::formats::ppt;
+
+namespace {
+
+// A section as a map from property id to the bytes of its typed value, read
+// with the checks a reader of the format makes.
+struct Section {
+    std::size_t offset = 0;
+    std::size_t size = 0;
+    std::map<std::uint32_t, Bytes> values;
+};
+
+std::vector<Section> readSections(const ByteVector& stream) {
+    std::vector<Section> sections;
+    ByteReader in(stream);
+    EXPECT_EQ(*in.u16(), 0xFFFE);
+    EXPECT_TRUE(in.skip(2 + 4 + 16).ok());
+    const std::uint32_t count = *in.u32();
+    for (std::uint32_t i = 0; i < count; ++i) {
+        EXPECT_TRUE(in.skip(16).ok());  // FMTID
+        Section section;
+        section.offset = *in.u32();
+        ByteReader at(stream);
+        EXPECT_TRUE(at.seek(section.offset).ok());
+        section.size = *ByteReader(at).u32();
+        ByteReader whole = *at.sub(section.size);
+        EXPECT_TRUE(whole.skip(4).ok());
+        const std::uint32_t properties = *whole.u32();
+        std::vector<std::pair<std::uint32_t, std::uint32_t>> entries;
+        for (std::uint32_t p = 0; p < properties; ++p) {
+            const std::uint32_t id = *whole.u32();
+            entries.emplace_back(id, *whole.u32());
+        }
+        for (std::size_t p = 0; p < entries.size(); ++p) {
+            const std::size_t end = p + 1 < entries.size() ? entries[p + 1].second : section.size;
+            EXPECT_EQ(entries[p].second % 4, 0u);
+            section.values[entries[p].first] = Bytes(stream).subspan(section.offset + entries[p].second,
+                                                                     end - entries[p].second);
+        }
+        sections.push_back(section);
+    }
+    return sections;
+}
+
+std::uint16_t typeOf(Bytes value) { return *ByteReader(value).u16(); }
+
+// Reads code-page strings one after another, each right after the last.
+std::vector<std::string> packedStrings(ByteReader& in, std::uint32_t count) {
+    std::vector<std::string> strings;
+    for (std::uint32_t i = 0; i < count; ++i) {
+        const std::uint32_t length = *in.u32();
+        auto bytes = in.bytes(length);
+        EXPECT_TRUE(bytes.ok());
+        if (!bytes.ok()) break;
+        EXPECT_EQ(bytes->back(), std::byte{0});
+        strings.emplace_back(reinterpret_cast<const char*>(bytes->data()), length - 1);
+    }
+    return strings;
+}
+
+PresentationDocument sample() {
+    PresentationDocument document;
+    document.title = u"Проверка";
+    document.author = u"Автор";
+    document.company = u"Компания";
+    document.created = 128000000000000000ull;
+    document.lastSaved = 128000000010000000ull;
+    document.slides = {{u"Один", u"раз два\nтри"}, {u"Two", u""}};
+    return document;
+}
+
+}  // namespace
+
+TEST(PropertySet, SectionsAreLaidOutWithAlignedValuesAndExactSizes) {
+    PropertySet set;
+    set.addSection({FMTID_SummaryInformation,
+                    {{1, std::int16_t{1251}}, {2, std::string("abcde")}, {3, FileTime{0x0102030405060708}}}});
+    set.addSection({FMTID_DocSummaryInformation, {{1, std::int16_t{1251}}, {16, true}}});
+    const ByteVector stream = set.encode();
+    // The format id as stored: first three fields little-endian.
+    const ByteVector summaryId{std::byte{0xE0}, std::byte{0x85}, std::byte{0x9F}, std::byte{0xF2},
+                               std::byte{0xF9}, std::byte{0x4F}, std::byte{0x68}, std::byte{0x10},
+                               std::byte{0xAB}, std::byte{0x91}, std::byte{0x08}, std::byte{0x00},
+                               std::byte{0x2B}, std::byte{0x27}, std::byte{0xB3}, std::byte{0xD9}};
+    EXPECT_TRUE(std::equal(summaryId.begin(), summaryId.end(), stream.begin() + 28));
+    std::vector<Section> sections = readSections(stream);
+    ASSERT_EQ(sections.size(), 2u);
+    EXPECT_EQ(sections[0].offset, 28u + 2 * 20);
+    EXPECT_EQ(sections[1].offset, sections[0].offset + sections[0].size);
+    EXPECT_EQ(sections[1].offset + sections[1].size, stream.size());
+    // "abcde" and its NUL: type, length, 6 bytes, padded to 16.
+    EXPECT_EQ(sections[0].values[2].size(), 16u);
+    EXPECT_EQ(typeOf(sections[0].values[3]), 0x0040);
+    EXPECT_EQ(*ByteReader(sections[0].values[3].subspan(4)).u64(), 0x0102030405060708u);
+    EXPECT_EQ(*ByteReader(sections[1].values[16].subspan(4)).u16(), 0xFFFF);
+}
+
+TEST(DocumentProperties, SummaryHoldsTitleAuthorTimesAndApplicationInCodePage1251) {
+    auto stream = DocumentProperties::summaryInformation(sample());
+    ASSERT_TRUE(stream.ok()) << stream.error().describe();
+    std::vector<Section> sections = readSections(*stream);
+    ASSERT_EQ(sections.size(), 1u);
+    auto& values = sections[0].values;
+    EXPECT_EQ(*ByteReader(values[1].subspan(4)).i16(), 1251);
+    ByteReader title(values[DocumentProperties::PIDSI_TITLE].subspan(4));
+    EXPECT_EQ(packedStrings(title, 1), std::vector<std::string>{"\xCF\xF0\xEE\xE2\xE5\xF0\xEA\xE0"});
+    EXPECT_EQ(*ByteReader(values[DocumentProperties::PIDSI_CREATE_DTM].subspan(4)).u64(), sample().created);
+    EXPECT_EQ(*ByteReader(values[DocumentProperties::PIDSI_LASTSAVE_DTM].subspan(4)).u64(), sample().lastSaved);
+    EXPECT_EQ(*ByteReader(values[DocumentProperties::PIDSI_WORDCOUNT].subspan(4)).i32(), 5);
+    ByteReader application(values[DocumentProperties::PIDSI_APPNAME].subspan(4));
+    EXPECT_EQ(packedStrings(application, 1), std::vector<std::string>{"Microsoft PowerPoint"});
+    // An unset editing time is left out rather than written as zero.
+    EXPECT_EQ(values.count(DocumentProperties::PIDSI_EDITTIME), 0u);
+}
+
+TEST(DocumentProperties, DocumentSummaryCountsSlidesAndPacksItsVectorStrings) {
+    auto stream = DocumentProperties::documentSummaryInformation(sample());
+    ASSERT_TRUE(stream.ok()) << stream.error().describe();
+    std::vector<Section> sections = readSections(*stream);
+    ASSERT_EQ(sections.size(), 1u);
+    auto& values = sections[0].values;
+    EXPECT_EQ(*ByteReader(values[DocumentProperties::PIDDSI_SLIDECOUNT].subspan(4)).i32(), 2);
+    EXPECT_EQ(*ByteReader(values[DocumentProperties::PIDDSI_PARCOUNT].subspan(4)).i32(), 4);
+
+    // Document parts: the fonts, the design, then the slide titles, each
+    // string right after the one before, without padding between them.
+    ByteReader parts(values[DocumentProperties::PIDDSI_DOCPARTS]);
+    EXPECT_EQ(*parts.u16(), 0x101E);
+    EXPECT_TRUE(parts.skip(2).ok());
+    const std::uint32_t count = *parts.u32();
+    ASSERT_EQ(count, 5u);
+    std::vector<std::string> strings = packedStrings(parts, count);
+    ASSERT_EQ(strings.size(), 5u);
+    EXPECT_EQ(strings[0], "Times New Roman");
+    EXPECT_EQ(strings[3], "\xCE\xE4\xE8\xED");  // "Один"
+    EXPECT_EQ(strings[4], "Two");
+    EXPECT_LT(parts.remaining(), 4u);
+
+    // Heading pairs: (heading, count) for fonts, design and slide titles.
+    ByteReader pairs(values[DocumentProperties::PIDDSI_HEADINGPAIR]);
+    EXPECT_EQ(*pairs.u16(), 0x100C);
+    EXPECT_TRUE(pairs.skip(2).ok());
+    ASSERT_EQ(*pairs.u32(), 6u);
+    std::vector<std::int32_t> counts;
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(*pairs.u16(), 0x001E);
+        EXPECT_TRUE(pairs.skip(2).ok());
+        packedStrings(pairs, 1);
+        EXPECT_EQ(*pairs.u16(), 0x0003);
+        EXPECT_TRUE(pairs.skip(2).ok());
+        counts.push_back(*pairs.i32());
+    }
+    EXPECT_EQ(counts, (std::vector<std::int32_t>{2, 1, 2}));
+}
