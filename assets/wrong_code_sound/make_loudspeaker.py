@@ -4,14 +4,14 @@ sound object: a loudspeaker in three-quarter view, its opening turned towards
 the viewer and to the right, with two arcs of sound.
 
 The shapes are drawn back to front on a grid of SUPERSAMPLE x SUPERSAMPLE
-points in every pixel, and each pixel takes the mean colour of its points,
-so that the edges are smoothed against the white background. Every colour of
-the drawing has equal red and green (neutral greys and blue-violet tints), and
-so has every mean of them.
+points in every pixel, and each pixel takes a weighted mean of the points in
+and just around it, so that the edges are smoothed against the white
+background. Every colour of the drawing has equal red and green (neutral
+greys and blue-violet tints), and so has every mean of them.
 
-Then the picture is brought to its palette: the faintest fringes (pixels
-within FAINT steps of white) become background, and the rarest colours are
-merged into their nearest neighbours until COLOUR_COUNT colours remain.
+Then the picture is brought to its palette: the background to
+BACKGROUND_COUNT pixels, and the two closest colours merged, again and again,
+until COLOUR_COUNT colours remain.
 
 Only the standard library is used, and nothing random, so the output is the
 same on every run.
