@@ -1,0 +1,105 @@
+"""A private X display with the real program on it, driven as a user would:
+xdotool types and clicks, Xlib sends the window system's close request,
+ImageMagick takes screenshots."""
+
+import os
+import shutil
+import subprocess
+import tempfile
+import time
+
+from Xlib import X, display as xdisplay, protocol
+
+
+class Desktop:
+    WIDTH, HEIGHT = 1024, 768
+
+    def __init__(self, program, env=None):
+        self.program = program
+        self.extra_env = env or {}
+        self.xvfb = None
+        self.process = None
+        self.home = tempfile.mkdtemp(prefix="fg-e2e-")
+
+    def __enter__(self):
+        read_fd, write_fd = os.pipe()
+        self.xvfb = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", f"{self.WIDTH}x{self.HEIGHT}x24", "-nolisten", "tcp"],
+            pass_fds=[write_fd], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(write_fd)
+        with os.fdopen(read_fd) as pipe:
+            number = pipe.readline().strip()
+        self.display = f":{number}"
+        self.env = dict(os.environ, DISPLAY=self.display, HOME=self.home, XDG_RUNTIME_DIR=self.home,
+                        QT_QPA_PLATFORM="xcb", **self.extra_env)
+        self.xlib = xdisplay.Display(self.display)
+        return self
+
+    def __exit__(self, *exc):
+        if self.process and self.process.poll() is None:
+            self.process.kill()
+            self.process.wait()
+        if self.process:
+            self.log.close()
+        self.xlib.close()
+        self.xvfb.terminate()
+        self.xvfb.wait()
+        shutil.rmtree(self.home, ignore_errors=True)
+
+    def start(self):
+        self.log = open(os.path.join(self.home, "program.log"), "wb")
+        self.process = subprocess.Popen([self.program], env=self.env, stdout=self.log, stderr=subprocess.STDOUT)
+        return self.wait_for_window("Мы обучаем")
+
+    def xdotool(self, *args):
+        return subprocess.run(["xdotool", *args], env=self.env, check=True, capture_output=True,
+                              text=True).stdout.strip()
+
+    def visible_windows(self, name):
+        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", name], env=self.env,
+                               capture_output=True, text=True).stdout.split()
+        return [int(w) for w in found]
+
+    def wait_for_window(self, name, timeout=15):
+        deadline = time.time() + timeout
+        while time.time() < deadline:
+            windows = self.visible_windows(name)
+            if windows:
+                return windows[0]
+            if self.process.poll() is not None:
+                raise AssertionError(f"program ended ({self.process.returncode}) before '{name}' showed")
+            time.sleep(0.05)
+        raise AssertionError(f"no window '{name}' within {timeout} s")
+
+    def geometry(self, window):
+        """The client area's position on the screen and its size."""
+        node = self.xlib.create_resource_object("window", window)
+        size = node.get_geometry()
+        origin = node.translate_coords(self.xlib.screen().root, 0, 0)
+        return -origin.x, -origin.y, size.width, size.height
+
+    def type(self, text):
+        self.xdotool("type", "--delay", "20", text)
+
+    def key(self, name):
+        self.xdotool("key", name)
+
+    def click(self, window, x, y, repeat=1):
+        left, top, _, _ = self.geometry(window)
+        self.xdotool("mousemove", "--sync", str(left + x), str(top + y))
+        self.xdotool("click", "--repeat", str(repeat), "--delay", "80", "1")
+
+    def close_by_window_system(self, window):
+        """What a window manager's close command sends: WM_DELETE_WINDOW."""
+        node = self.xlib.create_resource_object("window", window)
+        protocols = self.xlib.intern_atom("WM_PROTOCOLS")
+        delete = self.xlib.intern_atom("WM_DELETE_WINDOW")
+        event = protocol.event.ClientMessage(window=node, client_type=protocols, data=(32, [delete, X.CurrentTime, 0, 0, 0]))
+        node.send_event(event, event_mask=X.NoEventMask)
+        self.xlib.flush()
+
+    def screenshot(self, path):
+        subprocess.run(["import", "-display", self.display, "-window", "root", path], env=self.env, check=True)
+
+    def wait_for_exit(self, timeout=10):
+        return self.process.wait(timeout=timeout)
