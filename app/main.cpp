@@ -1,6 +1,7 @@
 // Frostgleam: starts the platform with the start screen and runs the
 // message loop until a quit button (or the window system) ends the program.
 
+#include "app/ProgramInfo.h"
 #include "app/StartScreen.h"
 #include "platform/qt/QtPlatform.h"
 #include "screens/greeting/GreetingScreen.h"
@@ -10,7 +11,11 @@
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Frostgleam"));
+    QApplication::setApplicationName(QString::fromUtf16(fg::app::kInternalName));
+    QApplication::setApplicationDisplayName(QString::fromUtf16(fg::app::kProductName));
+    QApplication::setApplicationVersion(QString::fromUtf16(fg::app::kProductVersion));
+    QApplication::setOrganizationName(QString::fromUtf16(fg::app::kCompanyName));
+    QGuiApplication::setDesktopFileName(QStringLiteral("frostgleam"));
     QApplication::setQuitOnLastWindowClosed(false);  // the flow ends the program, never a hidden screen
 
     fg::qt::QtPlatform platform;
