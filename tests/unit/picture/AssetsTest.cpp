@@ -169,14 +169,15 @@ TEST(StartPictures, TextsAreCentredOnTheirPanels) {
             EXPECT_EQ(positions[i - 1].second - positions[i].second, offset);
         }
     }
-    // The advert's lines start near where the reference drawing puts them.
+    // Centred with Tahoma bold's widths, the advert's lines start where the
+    // reference drawing puts them.
     auto advert = wmf::readPlaceableMetafile(readAsset("start/advert.wmf"));
     const auto positions = textPositions(advert->metafile);
     ASSERT_EQ(positions.size(), 6u);
     const int expectedLeft[] = {406, 345, 284};
     const int expectedBaseline[] = {219, 449, 679};
     for (int line = 0; line < 3; ++line) {
-        EXPECT_NEAR(positions[static_cast<std::size_t>(2 * line + 1)].first, expectedLeft[line], 12) << line;
+        EXPECT_EQ(positions[static_cast<std::size_t>(2 * line + 1)].first, expectedLeft[line]) << line;
         EXPECT_EQ(positions[static_cast<std::size_t>(2 * line + 1)].second, expectedBaseline[line]) << line;
     }
 }
