@@ -158,7 +158,8 @@ TEST(StartPictures, TextsAreCentredOnTheirPanels) {
         int panelRight;
     };
     for (Case c : {Case{"banner", 4416}, Case{"advert", 2976}}) {
-        auto placeable = wmf::readPlaceableMetafile(readAsset(std::string("start/") + c.name + ".wmf"));
+        const ByteVector file = readAsset(std::string("start/") + c.name + ".wmf");
+        auto placeable = wmf::readPlaceableMetafile(file);
         ASSERT_TRUE(placeable.ok());
         const auto positions = textPositions(placeable->metafile);
         ASSERT_FALSE(positions.empty());
@@ -171,7 +172,9 @@ TEST(StartPictures, TextsAreCentredOnTheirPanels) {
     }
     // Centred with Tahoma bold's widths, the advert's lines start where the
     // reference drawing puts them.
-    auto advert = wmf::readPlaceableMetafile(readAsset("start/advert.wmf"));
+    const ByteVector advertFile = readAsset("start/advert.wmf");
+    auto advert = wmf::readPlaceableMetafile(advertFile);
+    ASSERT_TRUE(advert.ok());
     const auto positions = textPositions(advert->metafile);
     ASSERT_EQ(positions.size(), 6u);
     const int expectedLeft[] = {406, 345, 284};
@@ -211,6 +214,7 @@ TEST(CachedIconPicture, ShowsTheStartIconAboveItsCaption) {
     EXPECT_GE(firstCaptionRow, 36);
 
     auto bitmap = readBmp(readAsset("wrong_code/background.bmp"));
+    ASSERT_TRUE(bitmap.ok());
     auto stretched = wmf::buildStretchedBitmapMetafile(*bitmap, 846);
     ASSERT_TRUE(stretched.ok());
     EXPECT_EQ(stretched->size(), 3190u);
