@@ -5,9 +5,13 @@
 #include "app/StartScreen.h"
 #include "platform/qt/QtPlatform.h"
 #include "screens/greeting/GreetingScreen.h"
+#include "platform/qt/picture/Picture.h"
 #include "screens/wrong_code/WrongCodeScreen.h"
 
 #include <QApplication>
+
+extern "C" const std::byte fg_program_icon[];
+extern "C" const std::uint64_t fg_program_icon_size;
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
@@ -16,6 +20,8 @@ int main(int argc, char** argv) {
     QApplication::setApplicationVersion(QString::fromUtf16(fg::app::kProductVersion));
     QApplication::setOrganizationName(QString::fromUtf16(fg::app::kCompanyName));
     QGuiApplication::setDesktopFileName(QStringLiteral("frostgleam"));
+    QApplication::setWindowIcon(
+        fg::platform::qt::makeIcon({fg_program_icon, static_cast<std::size_t>(fg_program_icon_size)}));
     QApplication::setQuitOnLastWindowClosed(false);  // the flow ends the program, never a hidden screen
 
     fg::qt::QtPlatform platform;

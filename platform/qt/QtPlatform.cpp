@@ -1,7 +1,7 @@
 #include "platform/qt/QtPlatform.h"
 
 #include "platform/qt/Palette.h"
-#include "platform/qt/ScreenFonts.h"
+#include "platform/qt/picture/ScreenFonts.h"
 #include "platform/qt/TextBoxWidget.h"
 #include "screens/common/DescriptionReader.h"
 
@@ -30,7 +30,7 @@ std::pair<std::string_view, std::optional<std::int16_t>> splitControlName(std::s
 }
 
 void QtPlatform::createGlobalService() {
-    ensureScreenFonts();
+    platform::qt::ensureScreenFonts();
 }
 
 ScreenWindow* QtPlatform::windowOf(const Screen& screen) {

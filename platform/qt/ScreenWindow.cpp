@@ -6,6 +6,7 @@
 #include "platform/qt/PictureBoxWidget.h"
 #include "platform/qt/SurfaceControls.h"
 #include "platform/qt/TextBoxWidget.h"
+#include "platform/qt/picture/Picture.h"
 
 #include <QCloseEvent>
 #include <QPainter>
@@ -15,6 +16,15 @@
 namespace fg::qt {
 
 using namespace screens;
+
+namespace {
+// An icon with nothing in it: the window shows no icon, not the program's.
+QIcon transparentIcon() {
+    QPixmap empty(16, 16);
+    empty.fill(Qt::transparent);
+    return QIcon(empty);
+}
+}  // namespace
 
 ScreenWindow::ScreenWindow(ScreenRecord record, Callbacks callbacks)
     : QWidget(nullptr), record_(std::move(record)), callbacks_(std::move(callbacks)) {
@@ -33,6 +43,10 @@ ScreenWindow::ScreenWindow(ScreenRecord record, Callbacks callbacks)
         if (record_.maxButton) flags |= Qt::WindowMaximizeButtonHint;
     }
     setWindowFlags(flags);
+
+    // A screen that stores no icon takes the program's; one that stores none shows none.
+    if (record_.icon.hasPicture()) setWindowIcon(platform::qt::makeIcon(record_.icon.file));
+    else if (record_.icon.state == PictureField::State::None) setWindowIcon(transparentIcon());
 
     const QSize client = clientSize();
     const bool sizable = record_.borderStyle == BorderStyle::Sizable || record_.borderStyle == BorderStyle::SizableToolWindow;
@@ -129,12 +143,15 @@ void ScreenWindow::refreshColours() {
 void ScreenWindow::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), toQColor(record_.backColour));
+    if (record_.backgroundPicture.hasPicture())
+        platform::qt::drawPicture(painter, QPoint(0, 0), record_.backgroundPicture.file);
     // Surface controls from back to front: the last stored is drawn first.
     for (auto it = controls_.rbegin(); it != controls_.rend(); ++it) {
         const ControlItem& item = **it;
         switch (item.record().kind) {
         case ControlKind::Label: paintLabel(painter, item, fontOf(item.record())); break;
         case ControlKind::Shape: paintShape(painter, item); break;
+        case ControlKind::Image: paintImage(painter, item); break;
         default: break;
         }
     }

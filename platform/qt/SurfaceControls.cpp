@@ -2,6 +2,7 @@
 
 #include "platform/qt/Palette.h"
 #include "platform/qt/TextLayout.h"
+#include "platform/qt/picture/Picture.h"
 
 namespace fg::qt {
 
@@ -39,6 +40,15 @@ void paintShape(QPainter& painter, const ControlItem& shape) {
     painter.fillRect(QRect(box.left(), box.bottom(), box.width(), 1), ink);
     painter.fillRect(QRect(box.left(), box.top(), 1, box.height()), ink);
     painter.fillRect(QRect(box.right(), box.top(), 1, box.height()), ink);
+}
+
+void paintImage(QPainter& painter, const ControlItem& image) {
+    const PictureField& picture = image.record().picture;
+    if (!picture.hasPicture()) return;
+    painter.save();
+    painter.setClipRect(image.pixelBounds());
+    platform::qt::drawPicture(painter, image.pixelBounds().topLeft(), picture.file);
+    painter.restore();
 }
 
 }  // namespace fg::qt

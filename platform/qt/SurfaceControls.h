@@ -14,5 +14,7 @@ namespace fg::qt {
 void paintLabel(QPainter& painter, const ControlItem& label, const screens::Font& font);
 // A one-pixel rectangle outline with a transparent inside.
 void paintShape(QPainter& painter, const ControlItem& shape);
+// The picture at its natural size from the top-left corner, clipped.
+void paintImage(QPainter& painter, const ControlItem& image);
 
 }  // namespace fg::qt

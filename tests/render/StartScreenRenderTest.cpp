@@ -38,6 +38,37 @@ TEST_F(StartScreen, FramesRunFrom24To768AndTouchNoControl) {
     EXPECT_EQ(image.pixel(768, 450), kBlack);
 }
 
+TEST_F(StartScreen, EachPictureStandsAtItsControlAndLeavesItsLastColumnAndRowUnpainted) {
+    QImage image = grab(show("Form1"));
+    struct Picture {
+        const char* name;
+        QRect box;      // the picture's natural size at its control's corner
+        QRgb painted;   // the colour of its panel
+    };
+    const Picture pictures[] = {
+        {"logo", QRect(24, 8, 744, 82), rgb(255, 255, 0)},
+        {"banner", QRect(24, 136, 737, 59), rgb(255, 255, 255)},
+        {"advert", QRect(40, 392, 497, 129), rgb(0, 255, 255)},
+    };
+    for (const Picture& picture : pictures) {
+        SCOPED_TRACE(picture.name);
+        const QRect& box = picture.box;
+        EXPECT_EQ(image.pixel(box.left(), box.top()), picture.painted);
+        EXPECT_EQ(image.pixel(box.right() - 1, box.top() + 2), picture.painted);
+        EXPECT_EQ(image.pixel(box.left() + 2, box.bottom() - 1), picture.painted);
+        for (int y = box.top(); y <= box.bottom(); ++y) ASSERT_EQ(image.pixel(box.right(), y), kFace) << y;
+        for (int x = box.left(); x <= box.right(); ++x) ASSERT_EQ(image.pixel(x, box.bottom()), kFace) << x;
+    }
+}
+
+TEST_F(StartScreen, WindowCarriesTheProgramsIcon) {
+    auto& window = show("Form1");
+    const QImage icon = window.windowIcon().pixmap(32, 32).toImage();
+    ASSERT_FALSE(icon.isNull());
+    EXPECT_EQ(icon.pixelColor(0, 0), QColor(0, 0, 0));       // the black border
+    EXPECT_EQ(icon.pixelColor(16, 4), QColor(255, 255, 0));  // the yellow square
+}
+
 TEST_F(StartScreen, InstructionLabelWrapsToTwoCentredVisibleLines) {
     QImage image = grab(show("Form1"));
     const QRect label(552, 272, 201, 33);
