@@ -6,6 +6,7 @@ namespace fg::formats::cfb {
 namespace {
 
 // Who holds a sector, for the check that no sector serves two chains.
+// Directory entry ids stand for their streams.
 constexpr std::uint32_t kUnowned = 0xFFFFFFFF;
 constexpr std::uint32_t kOwnerFat = 0xFFFFFFF0;
 constexpr std::uint32_t kOwnerDifat = 0xFFFFFFF1;
@@ -13,11 +14,17 @@ constexpr std::uint32_t kOwnerDirectory = 0xFFFFFFF2;
 constexpr std::uint32_t kOwnerMiniFat = 0xFFFFFFF3;
 constexpr std::uint32_t kOwnerMiniStream = 0xFFFFFFF4;
 
-// Offset of the starting sector location within a directory entry.
-constexpr std::size_t kStartOffset = 116;
-
 // parents_ value of the root entry, which the tree reaches but no storage holds.
 constexpr std::uint32_t kRootParent = 0xFFFFFFFE;
+
+// Header fields and directory entry fields that errors point at.
+constexpr std::size_t kNumberOfFatSectorsOffset = 44;
+constexpr std::size_t kFirstDirectorySectorOffset = 48;
+constexpr std::size_t kFirstMiniFatSectorOffset = 60;
+constexpr std::size_t kNumberOfMiniFatSectorsOffset = 64;
+constexpr std::size_t kFirstDifatSectorOffset = 68;
+constexpr std::size_t kHeaderDifatOffset = 76;
+constexpr std::size_t kStartOffset = 116;
 
 std::string sectorIdName(std::uint32_t id) {
     switch (id) {
@@ -31,27 +38,11 @@ std::string sectorIdName(std::uint32_t id) {
 
 std::uint64_t unitsFor(std::uint64_t bytes, std::uint64_t unit) { return bytes / unit + (bytes % unit != 0); }
 
-// One allocation table (the FAT or the mini FAT) and where its entries live,
-// for walking chains and locating errors.
-struct Table {
-    const std::vector<std::uint32_t>& next;
-    const std::vector<std::uint32_t>& sectors;  // the sectors that hold the table
-    std::size_t sectorSize;
-    std::size_t slotCount;  // sectors of the file, or mini sectors of the mini stream
-    const char* unit;
-
-    std::size_t entryOffset(std::uint32_t slot) const {
-        std::size_t perSector = sectorSize / 4;
-        std::size_t index = slot / perSector;
-        if (index >= sectors.size()) return 0;
-        return (sectors[index] + std::size_t{1}) * sectorSize + slot % perSector * 4;
-    }
-};
-
-// Calls visit(slot) for every slot of the chain that begins at start, in
-// order. Bounded by the number of slots, so a chain that cycles ends in an
-// error even when visit does not notice it.
-template <typename Visit>
+// Calls visit(slot, linkOffset) for every slot of the chain that begins at
+// start, in order; linkOffset locates the link that led to the slot. Bounded
+// by the number of slots, so a chain that cycles ends in an error even when
+// visit does not notice it.
+template <typename Table, typename Visit>
 Status followChain(const Table& table, std::uint32_t start, std::size_t origin, const std::string& what,
                    Visit&& visit) {
     std::uint32_t slot = start;
@@ -66,94 +57,121 @@ Status followChain(const Table& table, std::uint32_t start, std::size_t origin, 
                          linkOffset};
         if (steps >= table.slotCount)
             return Error{what + ": chain has more links than there are " + table.unit + "s (it cycles)", linkOffset};
-        if (slot >= table.next.size())
-            return Error{what + ": " + table.unit + " " + std::to_string(slot) + " has no allocation table entry",
-                         linkOffset};
         FG_CHECK(visit(slot, linkOffset));
         linkOffset = table.entryOffset(slot);
-        slot = table.next[slot];
+        FG_TRY(slot, table.next(slot));
     }
     return success();
 }
 
 }  // namespace
 
-// Runs the checks of open() in order; each step relies on the ones before.
-class CompoundFile::Validator {
+// The FAT or the mini FAT, for walking chains and locating errors.
+struct CompoundFile::Table {
+    const CompoundFile& file;
+    bool mini;
+    std::size_t slotCount;  // sectors of the file, or mini sectors of the mini stream
+    const char* unit;
+
+    Result<std::uint32_t> next(std::uint32_t slot) const {
+        if (!mini) return file.fatEntry(slot);
+        if (slot >= file.miniFat_.size())
+            return Error{"mini sector " + std::to_string(slot) + " has no mini FAT entry", 0};
+        return file.miniFat_[slot];
+    }
+
+    std::size_t entryOffset(std::uint32_t slot) const {
+        const std::vector<std::uint32_t>& sectors = mini ? file.miniFatSectors_ : file.fatSectors_;
+        std::size_t perSector = file.sectorSize() / 4;
+        std::size_t index = slot / perSector;
+        if (index >= sectors.size()) return 0;
+        return (sectors[index] + std::size_t{1}) * file.sectorSize() + slot % perSector * 4;
+    }
+};
+
+CompoundFile::Table CompoundFile::fatTable() const { return {*this, false, sectorCount_, "sector"}; }
+CompoundFile::Table CompoundFile::miniFatTable() const { return {*this, true, miniSectorCount_, "mini sector"}; }
+
+std::uint32_t CompoundFile::fatEntryCount() const {
+    return static_cast<std::uint32_t>(fatSectors_.size() * (sectorSize() / 4));
+}
+
+Result<std::uint32_t> CompoundFile::fatEntry(std::uint32_t sector) const {
+    std::size_t perSector = sectorSize() / 4;
+    std::size_t index = sector / perSector;
+    if (index >= fatSectors_.size()) return Error{"sector " + std::to_string(sector) + " has no FAT entry", 0};
+    ByteReader reader(file_);
+    FG_CHECK(reader.seek((fatSectors_[index] + std::size_t{1}) * sectorSize() + sector % perSector * 4));
+    return reader.u32();
+}
+
+std::string CompoundFile::ownerName(std::uint32_t owner) const {
+    switch (owner) {
+        case kOwnerFat: return "the FAT";
+        case kOwnerDifat: return "the DIFAT";
+        case kOwnerDirectory: return "the directory";
+        case kOwnerMiniFat: return "the mini FAT";
+        case kOwnerMiniStream: return "the mini stream";
+        default: return "stream '" + displayName(entries_[owner].name) + "'";
+    }
+}
+
+std::size_t CompoundFile::entryOffset(std::uint32_t id) const {
+    std::size_t perSector = sectorSize() / kDirectoryEntrySize;
+    std::size_t index = id / perSector;
+    if (index >= directorySectors_.size()) return 0;
+    return (directorySectors_[index] + std::size_t{1}) * sectorSize() + id % perSector * kDirectoryEntrySize;
+}
+
+// The checks of open(), in order; each step relies on the ones before.
+class CompoundFile::Opener {
 public:
-    explicit Validator(CompoundFile& file) : f_(file), ss_(file.header_.sectorSize()) {}
+    explicit Opener(CompoundFile& file) : f_(file), ss_(file.sectorSize()) {}
 
     Status run() {
-        sectorOwner_.assign(f_.sectorCount_, kUnowned);
-        FG_CHECK(readFat());
+        FG_CHECK(readFatLocations());
         FG_CHECK(readDirectory());
         FG_CHECK(walkTree());
         FG_CHECK(readMiniFat());
         FG_CHECK(readMiniStream());
-        return claimStreams();
+        return claimMiniStreams();
     }
 
 private:
-    Table fatTable() const { return {f_.fat_, fatSectors_, ss_, f_.sectorCount_, "sector"}; }
-    Table miniFatTable() const { return {f_.miniFat_, miniFatSectors_, ss_, miniSectorCount_, "mini sector"}; }
-
-    std::string ownerName(std::uint32_t owner) const {
-        switch (owner) {
-            case kOwnerFat: return "the FAT";
-            case kOwnerDifat: return "the DIFAT";
-            case kOwnerDirectory: return "the directory";
-            case kOwnerMiniFat: return "the mini FAT";
-            case kOwnerMiniStream: return "the mini stream";
-            default: return "stream '" + displayName(f_.entries_[owner].name) + "'";
-        }
+    // Marks a sector as part of the file's structure; a sector marked
+    // already means a cycle (same owner) or two chains sharing it.
+    Status claimStructure(std::uint32_t id, std::uint32_t owner, std::size_t at) {
+        if (id > MAXREGSECT)
+            return Error{f_.ownerName(owner) + ": location is " + sectorIdName(id) + " where a sector is expected", at};
+        if (id >= f_.sectorCount_)
+            return Error{f_.ownerName(owner) + ": sector " + std::to_string(id) + " lies past the end of the file", at};
+        auto [place, inserted] = f_.structureOwners_.emplace(id, owner);
+        if (inserted) return success();
+        if (place->second == owner)
+            return Error{f_.ownerName(owner) + ": chain cycles at sector " + std::to_string(id), at};
+        return Error{"sector " + std::to_string(id) + " is reached from both " + f_.ownerName(place->second) + " and " +
+                         f_.ownerName(owner),
+                     at};
     }
 
-    // Marks a slot as held by owner: a slot held already means a cycle (same
-    // owner) or two chains sharing it.
-    Status claim(std::vector<std::uint32_t>& owners, std::uint32_t slot, std::uint32_t owner, const char* unit,
-                 std::size_t offset) const {
-        if (owners[slot] == owner)
-            return Error{ownerName(owner) + ": chain cycles at " + unit + " " + std::to_string(slot), offset};
-        if (owners[slot] != kUnowned)
-            return Error{std::string(unit) + " " + std::to_string(slot) + " is reached from both " +
-                             ownerName(owners[slot]) + " and " + ownerName(owner),
-                         offset};
-        owners[slot] = owner;
-        return success();
-    }
-
-    // The file may end inside its last sector; whatever a chain holds must
-    // still lie within the file.
-    Status checkPresent(std::uint32_t slot, std::uint64_t bytes, std::uint32_t owner, std::size_t at) const {
-        if ((slot + std::uint64_t{1}) * ss_ + bytes > f_.file_.size())
-            return Error{ownerName(owner) + ": sector " + std::to_string(slot) + " is cut off by the end of the file",
-                         at};
-        return success();
-    }
-
-    // Claims a whole chain of the FAT for owner; returns its sectors. The
-    // first `bytes` bytes of the chain must lie within the file.
+    // Claims a chain of the FAT as structure; its first `bytes` bytes must
+    // lie within the file.
     Result<std::vector<std::uint32_t>> claimChain(std::uint32_t start, std::uint32_t owner, std::size_t origin,
                                                   std::uint64_t bytes) {
         std::vector<std::uint32_t> chain;
         auto visit = [&](std::uint32_t slot, std::size_t at) -> Status {
-            FG_CHECK(claim(sectorOwner_, slot, owner, "sector", at));
+            FG_CHECK(claimStructure(slot, owner, at));
             std::uint64_t held = std::uint64_t{chain.size()} * ss_;
-            FG_CHECK(checkPresent(slot, bytes > held ? std::min<std::uint64_t>(ss_, bytes - held) : 0, owner, at));
+            std::uint64_t used = bytes > held ? std::min<std::uint64_t>(ss_, bytes - held) : 0;
+            if ((slot + std::uint64_t{1}) * ss_ + used > f_.file_.size())
+                return Error{f_.ownerName(owner) + ": sector " + std::to_string(slot) +
+                                 " is cut off by the end of the file",
+                             at};
             chain.push_back(slot);
             return success();
         };
-        FG_CHECK(followChain(fatTable(), start, origin, ownerName(owner), visit));
+        FG_CHECK(followChain(f_.fatTable(), start, origin, f_.ownerName(owner), visit));
         return chain;
-    }
-
-    Status claimSingle(std::uint32_t id, std::uint32_t owner, std::size_t offset) {
-        if (id > MAXREGSECT)
-            return Error{ownerName(owner) + ": location is " + sectorIdName(id) + " where a sector is expected", offset};
-        if (id >= f_.sectorCount_)
-            return Error{ownerName(owner) + ": sector " + std::to_string(id) + " lies past the end of the file",
-                         offset};
-        return claim(sectorOwner_, id, owner, "sector", offset);
     }
 
     Result<ByteReader> sectorReader(std::uint32_t id) const {
@@ -162,54 +180,49 @@ private:
         return file.sub(ss_);
     }
 
-    Status readFat() {
+    Status readFatLocations() {
         const CompoundFileHeader& h = f_.header_;
         std::uint32_t count = h.numberOfFatSectors;
         if (count > f_.sectorCount_)
             return Error{"header claims " + std::to_string(count) + " FAT sectors, the file has " +
                              std::to_string(f_.sectorCount_) + " sectors",
-                         44};
-        fatSectors_.reserve(count);
-        for (std::size_t i = 0; i < kHeaderDifatEntries && fatSectors_.size() < count; ++i)
-            fatSectors_.push_back(h.difat[i]);
+                         kNumberOfFatSectorsOffset};
+        auto& fat = f_.fatSectors_;
+        fat.reserve(count);
+        for (std::size_t i = 0; i < kHeaderDifatEntries && fat.size() < count; ++i) {
+            FG_CHECK(claimStructure(h.difat[i], kOwnerFat, kHeaderDifatOffset + i * 4));
+            fat.push_back(h.difat[i]);
+        }
         std::uint32_t next = h.firstDifatSectorLocation;
-        std::size_t linkOffset = 68;
-        for (std::uint32_t steps = 0; fatSectors_.size() < count; ++steps) {
+        std::size_t linkOffset = kFirstDifatSectorOffset;
+        for (std::uint32_t steps = 0; fat.size() < count; ++steps) {
             if (steps >= h.numberOfDifatSectors)
-                return Error{"the DIFAT lists " + std::to_string(fatSectors_.size()) + " of the " +
-                                 std::to_string(count) + " FAT sectors in its " +
-                                 std::to_string(h.numberOfDifatSectors) + " sectors",
+                return Error{"the DIFAT lists " + std::to_string(fat.size()) + " of the " + std::to_string(count) +
+                                 " FAT sectors in its " + std::to_string(h.numberOfDifatSectors) + " sectors",
                              linkOffset};
-            FG_CHECK(claimSingle(next, kOwnerDifat, linkOffset));
+            FG_CHECK(claimStructure(next, kOwnerDifat, linkOffset));
             FG_TRY(ByteReader sector, sectorReader(next));
-            for (std::size_t i = 0; i + 1 < ss_ / 4 && fatSectors_.size() < count; ++i) {
+            for (std::size_t i = 0; i + 1 < ss_ / 4 && fat.size() < count; ++i) {
+                std::size_t at = sector.absoluteOffset();
                 FG_TRY(std::uint32_t id, sector.u32());
-                fatSectors_.push_back(id);
+                FG_CHECK(claimStructure(id, kOwnerFat, at));
+                fat.push_back(id);
             }
             FG_CHECK(sector.seek(ss_ - 4));
             linkOffset = sector.absoluteOffset();
             FG_TRY(next, sector.u32());
         }
-        f_.fat_.reserve(std::size_t{count} * (ss_ / 4));
-        for (std::size_t i = 0; i < fatSectors_.size(); ++i) {
-            std::size_t at = i < kHeaderDifatEntries ? 76 + i * 4 : 0;
-            FG_CHECK(claimSingle(fatSectors_[i], kOwnerFat, at));
-            FG_TRY(ByteReader sector, sectorReader(fatSectors_[i]));
-            while (!sector.atEnd()) {
-                FG_TRY(std::uint32_t entry, sector.u32());
-                f_.fat_.push_back(entry);
-            }
-        }
         return success();
     }
 
     Status readDirectory() {
-        FG_TRY(directorySectors_, claimChain(f_.header_.firstDirectorySectorLocation, kOwnerDirectory, 48, 0));
-        if (directorySectors_.empty()) return Error{"the directory has no sectors", 48};
-        f_.directorySectorCount_ = static_cast<std::uint32_t>(directorySectors_.size());
+        FG_TRY(f_.directorySectors_,
+               claimChain(f_.header_.firstDirectorySectorLocation, kOwnerDirectory, kFirstDirectorySectorOffset, 0));
+        if (f_.directorySectors_.empty()) return Error{"the directory has no sectors", kFirstDirectorySectorOffset};
+        f_.directorySectorCount_ = static_cast<std::uint32_t>(f_.directorySectors_.size());
         std::size_t perSector = ss_ / kDirectoryEntrySize;
-        f_.entries_.reserve(directorySectors_.size() * perSector);
-        for (std::uint32_t sectorId : directorySectors_) {
+        f_.entries_.reserve(f_.directorySectors_.size() * perSector);
+        for (std::uint32_t sectorId : f_.directorySectors_) {
             FG_TRY(ByteReader sector, sectorReader(sectorId));
             for (std::size_t i = 0; i < perSector; ++i) {
                 auto id = static_cast<std::uint32_t>(f_.entries_.size());
@@ -220,18 +233,10 @@ private:
         return success();
     }
 
-    // Where a directory entry lies in the file, for messages.
-    std::size_t entryOffset(std::uint32_t id) const {
-        std::size_t perSector = ss_ / kDirectoryEntrySize;
-        std::size_t index = id / perSector;
-        if (index >= directorySectors_.size()) return 0;
-        return (directorySectors_[index] + std::size_t{1}) * ss_ + id % perSector * kDirectoryEntrySize;
-    }
-
     Status walkTree() {
         auto& entries = f_.entries_;
         if (entries[0].objectType != ObjectType::RootStorage)
-            return Error{"directory entry 0 is not the root storage", entryOffset(0)};
+            return Error{"directory entry 0 is not the root storage", f_.entryOffset(0)};
         f_.parents_.assign(entries.size(), NOSTREAM);
         f_.parents_[0] = kRootParent;
         struct Link {
@@ -239,6 +244,8 @@ private:
             std::uint32_t to;
             std::uint32_t parent;
         };
+        // Each entry is taken once and adds at most three links, so this
+        // ends after as many steps as there are entries.
         std::vector<Link> pending{{0, entries[0].childId, 0}};
         while (!pending.empty()) {
             Link link = pending.back();
@@ -247,15 +254,15 @@ private:
             if (link.to >= entries.size())
                 return Error{"directory entry " + std::to_string(link.from) + " links to entry " +
                                  std::to_string(link.to) + ", past the last of " + std::to_string(entries.size()),
-                             entryOffset(link.from)};
+                             f_.entryOffset(link.from)};
             DirectoryEntry& e = entries[link.to];
             if (f_.parents_[link.to] != NOSTREAM)
                 return Error{"directory entry " + std::to_string(link.to) + " is reached twice in the tree",
-                             entryOffset(link.from)};
+                             f_.entryOffset(link.from)};
             if (e.objectType != ObjectType::Stream && e.objectType != ObjectType::Storage)
                 return Error{"the tree reaches directory entry " + std::to_string(link.to) +
                                  (e.objectType == ObjectType::RootStorage ? ", a second root" : ", a free entry"),
-                             entryOffset(link.to)};
+                             f_.entryOffset(link.to)};
             f_.parents_[link.to] = link.parent;
             pending.push_back({link.to, e.leftSiblingId, link.parent});
             pending.push_back({link.to, e.rightSiblingId, link.parent});
@@ -268,13 +275,13 @@ private:
         const CompoundFileHeader& h = f_.header_;
         std::uint32_t start = h.firstMiniFatSectorLocation;
         if (h.numberOfMiniFatSectors == 0 && (start == ENDOFCHAIN || start == FREESECT)) return success();
-        FG_TRY(miniFatSectors_, claimChain(start, kOwnerMiniFat, 60, 0));
-        if (miniFatSectors_.size() != h.numberOfMiniFatSectors)
-            return Error{"the mini FAT chain has " + std::to_string(miniFatSectors_.size()) +
+        FG_TRY(f_.miniFatSectors_, claimChain(start, kOwnerMiniFat, kFirstMiniFatSectorOffset, 0));
+        if (f_.miniFatSectors_.size() != h.numberOfMiniFatSectors)
+            return Error{"the mini FAT chain has " + std::to_string(f_.miniFatSectors_.size()) +
                              " sectors, the header claims " + std::to_string(h.numberOfMiniFatSectors),
-                         64};
-        f_.miniFat_.reserve(miniFatSectors_.size() * (ss_ / 4));
-        for (std::uint32_t id : miniFatSectors_) {
+                         kNumberOfMiniFatSectorsOffset};
+        f_.miniFat_.reserve(f_.miniFatSectors_.size() * (ss_ / 4));
+        for (std::uint32_t id : f_.miniFatSectors_) {
             FG_TRY(ByteReader sector, sectorReader(id));
             while (!sector.atEnd()) {
                 FG_TRY(std::uint32_t entry, sector.u32());
@@ -292,54 +299,50 @@ private:
             return Error{"the mini stream of " + std::to_string(root.streamSize) +
                              " bytes is larger than its mini FAT allows (" + std::to_string(f_.miniFat_.size()) +
                              " mini sectors)",
-                         entryOffset(0)};
-        FG_TRY(f_.miniStreamSectors_,
-               claimChain(root.startingSectorLocation, kOwnerMiniStream, entryOffset(0) + kStartOffset, root.streamSize));
+                         f_.entryOffset(0)};
+        FG_TRY(f_.miniStreamSectors_, claimChain(root.startingSectorLocation, kOwnerMiniStream,
+                                                 f_.entryOffset(0) + kStartOffset, root.streamSize));
         std::uint64_t needed = unitsFor(root.streamSize, ss_);
         if (f_.miniStreamSectors_.size() < needed)
             return Error{"the mini stream of " + std::to_string(root.streamSize) + " bytes needs " +
                              std::to_string(needed) + " sectors, its chain has " +
                              std::to_string(f_.miniStreamSectors_.size()),
-                         entryOffset(0)};
-        miniSectorCount_ = static_cast<std::size_t>(miniSectors);
+                         f_.entryOffset(0)};
+        f_.miniSectorCount_ = static_cast<std::size_t>(miniSectors);
         return success();
     }
 
-    Status claimStreams() {
-        std::vector<std::uint32_t> miniOwner(miniSectorCount_, kUnowned);
+    Status claimMiniStreams() {
+        std::vector<std::uint32_t> owners(f_.miniSectorCount_, kUnowned);
         for (const DirectoryEntry& e : f_.entries_) {
-            if (!e.isStream() || f_.parents_[e.id] == NOSTREAM || e.streamSize == 0) continue;
-            std::string what = ownerName(e.id);
-            bool mini = e.streamSize < f_.header_.miniStreamCutoffSize;
-            std::uint64_t needed = unitsFor(e.streamSize, mini ? kMiniSectorSize : ss_);
+            if (!e.isStream() || !f_.reached(e) || e.streamSize == 0 ||
+                e.streamSize >= f_.header_.miniStreamCutoffSize)
+                continue;
             std::uint64_t length = 0;
             auto visit = [&](std::uint32_t slot, std::size_t at) -> Status {
-                if (mini) {
-                    ++length;
-                    return claim(miniOwner, slot, e.id, "mini sector", at);
-                }
-                std::uint64_t held = length++ * ss_;
-                FG_CHECK(claim(sectorOwner_, slot, e.id, "sector", at));
-                return checkPresent(slot, e.streamSize > held ? std::min<std::uint64_t>(ss_, e.streamSize - held) : 0,
-                                    e.id, at);
+                ++length;
+                if (owners[slot] == e.id)
+                    return Error{f_.ownerName(e.id) + ": chain cycles at mini sector " + std::to_string(slot), at};
+                if (owners[slot] != kUnowned)
+                    return Error{"mini sector " + std::to_string(slot) + " is reached from both " +
+                                     f_.ownerName(owners[slot]) + " and " + f_.ownerName(e.id),
+                                 at};
+                owners[slot] = e.id;
+                return success();
             };
-            std::size_t origin = entryOffset(e.id) + kStartOffset;
-            FG_CHECK(followChain(mini ? miniFatTable() : fatTable(), e.startingSectorLocation, origin, what, visit));
+            FG_CHECK(followChain(f_.miniFatTable(), e.startingSectorLocation, f_.entryOffset(e.id) + kStartOffset,
+                                 f_.ownerName(e.id), visit));
+            std::uint64_t needed = unitsFor(e.streamSize, kMiniSectorSize);
             if (length < needed)
-                return Error{what + " of " + std::to_string(e.streamSize) + " bytes needs " + std::to_string(needed) +
-                                 (mini ? " mini sectors" : " sectors") + ", its chain has " + std::to_string(length),
-                             entryOffset(e.id)};
+                return Error{f_.ownerName(e.id) + " of " + std::to_string(e.streamSize) + " bytes needs " +
+                                 std::to_string(needed) + " mini sectors, its chain has " + std::to_string(length),
+                             f_.entryOffset(e.id)};
         }
         return success();
     }
 
     CompoundFile& f_;
     std::size_t ss_;
-    std::vector<std::uint32_t> sectorOwner_;
-    std::vector<std::uint32_t> fatSectors_;
-    std::vector<std::uint32_t> directorySectors_;
-    std::vector<std::uint32_t> miniFatSectors_;
-    std::size_t miniSectorCount_ = 0;
 };
 
 Result<CompoundFile> CompoundFile::open(Bytes file) {
@@ -352,9 +355,50 @@ Result<CompoundFile> CompoundFile::open(Bytes file) {
     std::size_t sectors = unitsFor(file.size() - ss, ss);
     if (sectors > std::size_t{MAXREGSECT} + 1) return Error{"the file has more sectors than ids can name", 0};
     f.sectorCount_ = static_cast<std::uint32_t>(sectors);
-    Validator validator(f);
-    FG_CHECK(validator.run());
+    Opener opener(f);
+    FG_CHECK(opener.run());
     return f;
+}
+
+Status CompoundFile::followStreamSectors(const DirectoryEntry& e, const SectorVisit& visit) const {
+    std::size_t ss = sectorSize();
+    std::uint64_t count = 0;
+    auto step = [&](std::uint32_t slot, std::size_t at) -> Status {
+        std::uint64_t held = count++ * ss;
+        std::size_t used = e.streamSize > held ? static_cast<std::size_t>(std::min<std::uint64_t>(ss, e.streamSize - held)) : 0;
+        ByteReader file(file_);
+        FG_CHECK(file.seek((slot + std::size_t{1}) * ss));
+        auto bytes = file.bytes(used);
+        if (!bytes.ok())
+            return Error{ownerName(e.id) + ": sector " + std::to_string(slot) + " is cut off by the end of the file", at};
+        return visit(slot, at, *bytes);
+    };
+    FG_CHECK(followChain(fatTable(), e.startingSectorLocation, entryOffset(e.id) + kStartOffset, ownerName(e.id), step));
+    std::uint64_t needed = unitsFor(e.streamSize, ss);
+    if (count < needed)
+        return Error{ownerName(e.id) + " of " + std::to_string(e.streamSize) + " bytes needs " + std::to_string(needed) +
+                         " sectors, its chain has " + std::to_string(count),
+                     entryOffset(e.id)};
+    return success();
+}
+
+Status CompoundFile::validate() const {
+    std::vector<std::uint32_t> owners(sectorCount_, kUnowned);
+    for (const auto& [sector, owner] : structureOwners_) owners[sector] = owner;
+    for (const DirectoryEntry& e : entries_) {
+        if (!e.isStream() || !reached(e) || e.streamSize < header_.miniStreamCutoffSize) continue;
+        FG_CHECK(followStreamSectors(e, [&](std::uint32_t slot, std::size_t at, Bytes) -> Status {
+            if (owners[slot] == e.id)
+                return Error{ownerName(e.id) + ": chain cycles at sector " + std::to_string(slot), at};
+            if (owners[slot] != kUnowned)
+                return Error{"sector " + std::to_string(slot) + " is reached from both " + ownerName(owners[slot]) +
+                                 " and " + ownerName(e.id),
+                             at};
+            owners[slot] = e.id;
+            return success();
+        }));
+    }
+    return success();
 }
 
 bool CompoundFile::reached(const DirectoryEntry& entry) const {
@@ -368,7 +412,7 @@ const DirectoryEntry* CompoundFile::parent(const DirectoryEntry& entry) const {
 
 std::vector<const DirectoryEntry*> CompoundFile::children(const DirectoryEntry& storage) const {
     std::vector<const DirectoryEntry*> out;
-    if (!reached(storage) || !storage.isStorage()) return out;
+    if (!reached(storage) || !entries_[storage.id].isStorage()) return out;
     for (const DirectoryEntry& e : entries_)
         if (e.id != 0 && parents_[e.id] == storage.id) out.push_back(&e);
     return out;
@@ -384,33 +428,46 @@ Result<ByteVector> CompoundFile::readStream(const DirectoryEntry& stream) const 
     if (!reached(stream) || !entries_[stream.id].isStream())
         return Error{"'" + displayName(stream.name) + "' is not a stream of this file's tree", 0};
     const DirectoryEntry& e = entries_[stream.id];
-    // The size was checked against the chain in open(), so it fits in the file.
-    ByteVector out(static_cast<std::size_t>(e.streamSize));
     std::size_t ss = sectorSize();
-    std::size_t filled = 0;
+    // A stream cannot hold more than the file; checked before allocating.
+    if (e.streamSize > std::uint64_t{sectorCount_} * ss)
+        return Error{ownerName(e.id) + " of " + std::to_string(e.streamSize) + " bytes is larger than the file",
+                     entryOffset(e.id)};
+    ByteVector out;
+    out.reserve(static_cast<std::size_t>(e.streamSize));
+
+    if (e.streamSize >= header_.miniStreamCutoffSize) {
+        // Checked here rather than in open(): a cycle, or a sector of the
+        // file's structure, in this stream's chain.
+        std::vector<bool> visited(sectorCount_);
+        FG_CHECK(followStreamSectors(e, [&](std::uint32_t slot, std::size_t at, Bytes used) -> Status {
+            if (auto owner = structureOwners_.find(slot); owner != structureOwners_.end())
+                return Error{"sector " + std::to_string(slot) + " is reached from both " + ownerName(owner->second) +
+                                 " and " + ownerName(e.id),
+                             at};
+            if (visited[slot]) return Error{ownerName(e.id) + ": chain cycles at sector " + std::to_string(slot), at};
+            visited[slot] = true;
+            out.insert(out.end(), used.begin(), used.end());
+            return success();
+        }));
+        return out;
+    }
+
+    // Streams in the mini stream were checked by open().
     ByteReader file(file_);
-    const std::vector<std::uint32_t> none;
-    bool mini = e.streamSize < header_.miniStreamCutoffSize;
-    auto copyFrom = [&](std::size_t offset, std::size_t unit) -> Status {
-        std::size_t n = std::min(unit, out.size() - filled);
-        FG_CHECK(file.seek(offset));
-        FG_TRY(Bytes piece, file.bytes(n));
-        std::copy(piece.begin(), piece.end(), out.begin() + static_cast<std::ptrdiff_t>(filled));
-        filled += n;
-        return success();
-    };
-    auto copySlot = [&](std::uint32_t slot, std::size_t) -> Status {
-        if (filled == out.size()) return success();
-        if (!mini) return copyFrom((slot + std::size_t{1}) * ss, ss);
+    auto copy = [&](std::uint32_t slot, std::size_t) -> Status {
+        std::size_t n = std::min<std::size_t>(kMiniSectorSize, static_cast<std::size_t>(e.streamSize) - out.size());
         std::size_t inMiniStream = slot * kMiniSectorSize;
         std::size_t index = inMiniStream / ss;
         if (index >= miniStreamSectors_.size()) return Error{"mini sector past the mini stream", 0};
-        return copyFrom((miniStreamSectors_[index] + std::size_t{1}) * ss + inMiniStream % ss, kMiniSectorSize);
+        FG_CHECK(file.seek((miniStreamSectors_[index] + std::size_t{1}) * ss + inMiniStream % ss));
+        FG_TRY(Bytes piece, file.bytes(n));
+        out.insert(out.end(), piece.begin(), piece.end());
+        return success();
     };
-    std::size_t miniSectors = static_cast<std::size_t>(unitsFor(root().streamSize, kMiniSectorSize));
-    Table table = mini ? Table{miniFat_, none, ss, miniSectors, "mini sector"} : Table{fat_, none, ss, sectorCount_, "sector"};
-    FG_CHECK(followChain(table, e.startingSectorLocation, 0, displayName(e.name), copySlot));
-    if (filled != out.size()) return Error{"stream '" + displayName(e.name) + "' ends before its size", 0};
+    FG_CHECK(followChain(miniFatTable(), e.startingSectorLocation, entryOffset(e.id) + kStartOffset, ownerName(e.id),
+                         copy));
+    if (out.size() != e.streamSize) return Error{ownerName(e.id) + " ends before its size", entryOffset(e.id)};
     return out;
 }
 

@@ -9,8 +9,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (!entry.isStream()) continue;
         auto stream = file->readStream(entry);
         if (stream.ok() && file->parent(entry) == nullptr) __builtin_trap();  // only tree streams are readable
+        if (stream.ok() && stream->size() != entry.streamSize) __builtin_trap();
         (void)file->children(entry);
     }
+    (void)file->validate();
     (void)file->find(u"\u0001Ole");
     return 0;
 }

@@ -30,17 +30,17 @@ void expectStreamsReadBack(const CompoundFile& file, const CompoundFileSpec& spe
 
 std::size_t freeSectors(const CompoundFile& file) {
     std::size_t count = 0;
-    for (std::uint32_t i = 0; i < file.sectorCount(); ++i) count += file.fat()[i] == FREESECT;
+    for (std::uint32_t i = 0; i < file.sectorCount(); ++i) count += file.fatEntry(i).value() == FREESECT;
     return count;
 }
 
 bool consecutive(const CompoundFile& file, const DirectoryEntry& entry) {
     std::uint32_t sector = entry.startingSectorLocation;
     for (std::uint64_t left = entry.streamSize; left > 512; left -= 512) {
-        if (file.fat()[sector] != sector + 1) return false;
+        if (file.fatEntry(sector).value() != sector + 1) return false;
         ++sector;
     }
-    return file.fat()[sector] == ENDOFCHAIN;
+    return file.fatEntry(sector).value() == ENDOFCHAIN;
 }
 
 }  // namespace
@@ -54,6 +54,7 @@ TEST(CompoundFileWriter, RoundTripsStreamsAtEverySizeBoundary) {
     ASSERT_TRUE(bytes.ok()) << bytes.error().describe();
     auto file = CompoundFile::open(*bytes);
     ASSERT_TRUE(file.ok()) << file.error().describe();
+    EXPECT_TRUE(file->validate().ok());
     expectStreamsReadBack(*file, sample->spec);
     EXPECT_EQ(file->root().clsid.toString(), kSoundRecClsid);
     EXPECT_EQ(file->root().modifiedTime.ticks, 123456789u);
@@ -82,7 +83,9 @@ TEST(CompoundFileWriter, ReproducesThePresentationLayouts) {
         EXPECT_EQ(layout->fileSize, c.fileSize);
         auto file = CompoundFile::open(*bytes);
         ASSERT_TRUE(file.ok()) << file.error().describe();
+        EXPECT_TRUE(file->validate().ok());
         EXPECT_EQ(file->header().numberOfFatSectors, c.fatSectors);
+        EXPECT_EQ(file->fatEntryCount(), c.fatSectors * 128);
         EXPECT_EQ(file->header().numberOfMiniFatSectors, 1u);
         EXPECT_EQ(file->header().numberOfDifatSectors, 0u);
         EXPECT_EQ(file->directorySectorCount(), 3u);
@@ -105,6 +108,7 @@ TEST(CompoundFileWriter, ReproducesTheSoundDocumentLayout) {
     EXPECT_EQ(bytes->size(), 41'984u);
     auto file = CompoundFile::open(*bytes);
     ASSERT_TRUE(file.ok()) << file.error().describe();
+    EXPECT_TRUE(file->validate().ok());
     EXPECT_EQ(file->sectorCount(), 81u);
     EXPECT_EQ(file->header().numberOfFatSectors, 1u);
     EXPECT_EQ(file->header().numberOfMiniFatSectors, 1u);
@@ -118,6 +122,24 @@ TEST(CompoundFileWriter, ReproducesTheSoundDocumentLayout) {
     EXPECT_EQ(leftover.name, u"\u0001Ole");
     EXPECT_EQ(file->find(u"\u0001Ole"), &file->entries()[1]) << "the free entry's name is not found";
     expectStreamsReadBack(*file, sample->spec);
+}
+
+TEST(CompoundFileReader, EveryTruncationFailsCleanlyOrStillReadsWhatIsThere) {
+    auto sample = soundDocument();
+    ByteVector bytes = writeCompoundFile(sample->spec).value();
+    std::size_t valid = 0;
+    auto tryLength = [&](std::size_t length) {
+        auto file = CompoundFile::open(Bytes(bytes).first(length));
+        if (!file.ok() || !file->validate().ok()) return;
+        ++valid;
+        for (const DirectoryEntry* entry : file->children(file->root()))
+            EXPECT_TRUE(file->readStream(*entry).ok()) << "length " << length;
+    };
+    // The header, FAT and directory at the front; the last stream's end.
+    for (std::size_t length = 0; length < 2048; ++length) tryLength(length);
+    for (std::size_t length = bytes.size() - 1024; length < bytes.size(); ++length) tryLength(length);
+    // \1Ole10Native ends 130 bytes into the last sector: only its padding may go.
+    EXPECT_EQ(valid, 512u - 130u);
 }
 
 TEST(CompoundFileWriter, SiblingTreesAreValidRedBlackTreesForAnyCount) {
