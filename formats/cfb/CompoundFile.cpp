@@ -268,6 +268,9 @@ private:
             pending.push_back({link.to, e.rightSiblingId, link.parent});
             if (e.objectType == ObjectType::Storage) pending.push_back({link.to, e.childId, link.to});
         }
+        f_.children_.resize(entries.size());
+        for (const DirectoryEntry& e : entries)
+            if (e.id != 0 && f_.parents_[e.id] != NOSTREAM) f_.children_[f_.parents_[e.id]].push_back(e.id);
         return success();
     }
 
@@ -412,9 +415,8 @@ const DirectoryEntry* CompoundFile::parent(const DirectoryEntry& entry) const {
 
 std::vector<const DirectoryEntry*> CompoundFile::children(const DirectoryEntry& storage) const {
     std::vector<const DirectoryEntry*> out;
-    if (!reached(storage) || !entries_[storage.id].isStorage()) return out;
-    for (const DirectoryEntry& e : entries_)
-        if (e.id != 0 && parents_[e.id] == storage.id) out.push_back(&e);
+    if (!reached(storage)) return out;
+    for (std::uint32_t id : children_[storage.id]) out.push_back(&entries_[id]);
     return out;
 }
 
@@ -428,6 +430,8 @@ Result<ByteVector> CompoundFile::readStream(const DirectoryEntry& stream) const 
     if (!reached(stream) || !entries_[stream.id].isStream())
         return Error{"'" + displayName(stream.name) + "' is not a stream of this file's tree", 0};
     const DirectoryEntry& e = entries_[stream.id];
+    // An empty stream's starting sector means nothing.
+    if (e.streamSize == 0) return ByteVector();
     std::size_t ss = sectorSize();
     // A stream cannot hold more than the file; checked before allocating.
     if (e.streamSize > std::uint64_t{sectorCount_} * ss)

@@ -84,6 +84,7 @@ private:
     std::vector<std::uint32_t> directorySectors_;
     std::vector<DirectoryEntry> entries_;
     std::vector<std::uint32_t> parents_;            // NOSTREAM where the tree does not reach
+    std::vector<std::vector<std::uint32_t>> children_;  // per storage, its entries in directory order
     std::vector<std::uint32_t> miniStreamSectors_;  // the root's chain, which holds the mini stream
     std::size_t miniSectorCount_ = 0;
 };

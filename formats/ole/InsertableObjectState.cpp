@@ -16,6 +16,12 @@ Result<InsertableObjectState> readInsertableObjectState(ByteReader& reader) {
     return state;
 }
 
+Result<std::size_t> measureInsertableObjectState(const ByteReader& reader) {
+    ByteReader copy = reader;
+    FG_TRY(InsertableObjectState state, readInsertableObjectState(copy));
+    return state.wireSize();
+}
+
 Status writeInsertableObjectState(ByteWriter& writer, const InsertableObjectState& state) {
     if (state.document.size() > UINT32_MAX) return Error{"document too long for object state", 0};
     writer.u32(InsertableObjectState::kStateTag).u32(static_cast<std::uint32_t>(state.document.size()));

@@ -19,6 +19,8 @@ struct InsertableObjectState {
 // Reads the tag and length and takes exactly that many bytes of document as
 // a view; the reader then stands right after the state.
 Result<InsertableObjectState> readInsertableObjectState(ByteReader& reader);
+// The length of the state that starts at the reader, without moving it.
+Result<std::size_t> measureInsertableObjectState(const ByteReader& reader);
 Status writeInsertableObjectState(ByteWriter& writer, const InsertableObjectState& state);
 
 }  // namespace fg::formats::ole

@@ -1,4 +1,4 @@
-#include "formats/ole/ContainerObjectData.h"
+#include "formats/ole/ObjectDataHeader.h"
 #include "formats/ole/InsertableObjectState.h"
 
 #include <gtest/gtest.h>
@@ -13,7 +13,7 @@ const ByteVector kDocument = {std::byte{0xD0}, std::byte{0xCF}, std::byte{0x11},
 }  // namespace
 
 TEST(ContainerObjectData, TakesExactlyTheAnnouncedLengthAndLeavesTheReaderAfterIt) {
-    ContainerObjectData data{cfb::FileTime{128431403100460000}, cfb::FileTime{129244527765460000}, kDocument};
+    ContainerObjectData data{{cfb::FileTime{128431403100460000}, cfb::FileTime{129244527765460000}}, kDocument};
     ByteWriter writer;
     ASSERT_TRUE(writeContainerObjectData(writer, data).ok());
     writer.u32(0xC0FFEE);  // what the screen description has next
@@ -21,10 +21,12 @@ TEST(ContainerObjectData, TakesExactlyTheAnnouncedLengthAndLeavesTheReaderAfterI
     ASSERT_EQ(bytes.size(), 24 + kDocument.size() + 4);
 
     ByteReader reader(bytes);
+    EXPECT_EQ(measureContainerObjectData(reader).value(), 24 + kDocument.size());
+    EXPECT_EQ(reader.offset(), 0u) << "measuring does not move the reader";
     auto read = readContainerObjectData(reader);
     ASSERT_TRUE(read.ok()) << read.error().describe();
-    EXPECT_EQ(read->objectSaved, data.objectSaved);
-    EXPECT_EQ(read->objectWritten, data.objectWritten);
+    EXPECT_EQ(read->header.objectSaved, data.header.objectSaved);
+    EXPECT_EQ(read->header.objectWritten, data.header.objectWritten);
     EXPECT_EQ(read->compoundFile.data(), bytes.data() + 24) << "a view, not a copy";
     EXPECT_EQ(read->compoundFile.size(), kDocument.size());
     EXPECT_EQ(read->wireSize(), 24 + kDocument.size());
@@ -32,7 +34,7 @@ TEST(ContainerObjectData, TakesExactlyTheAnnouncedLengthAndLeavesTheReaderAfterI
 }
 
 TEST(ContainerObjectData, RejectsAWrongHeaderOrACutDocument) {
-    ContainerObjectData data{{}, {}, kDocument};
+    ContainerObjectData data{{}, kDocument};
     ByteWriter writer;
     ASSERT_TRUE(writeContainerObjectData(writer, data).ok());
     ByteVector good = writer.buffer();
@@ -50,6 +52,7 @@ TEST(ContainerObjectData, RejectsAWrongHeaderOrACutDocument) {
                           Case{"header cut short", headerOnly, "needs"}}) {
         SCOPED_TRACE(c.label);
         ByteReader reader(c.bytes);
+        EXPECT_FALSE(measureContainerObjectData(reader).ok());
         auto read = readContainerObjectData(reader);
         ASSERT_FALSE(read.ok());
         EXPECT_NE(read.error().what.find(c.error), std::string::npos) << read.error().what;
@@ -64,6 +67,7 @@ TEST(InsertableObjectState, TakesExactlyTheAnnouncedLengthAndLeavesTheReaderAfte
     EXPECT_EQ(bytes[0], std::byte{0x4C});
     EXPECT_EQ(bytes[2], std::byte{0x08}) << "tag 0x0008424C, little-endian";
     ByteReader reader(bytes);
+    EXPECT_EQ(measureInsertableObjectState(reader).value(), 8 + kDocument.size());
     auto read = readInsertableObjectState(reader);
     ASSERT_TRUE(read.ok()) << read.error().describe();
     EXPECT_EQ(read->document.data(), bytes.data() + 8);

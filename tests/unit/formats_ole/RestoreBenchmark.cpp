@@ -1,6 +1,6 @@
 // Restore time of the two presentation objects (1.7 and 2.8 MB): it should
 // not grow with the document's large streams, which restore never copies.
-#include "formats/ole/ContainerObjectData.h"
+#include "formats/ole/ObjectDataHeader.h"
 #include "formats/ole/EmbeddedObject.h"
 #include "tests/unit/formats_cfb/SampleDocuments.h"
 
@@ -33,7 +33,7 @@ ByteVector presentationObjectData(bool upper) {
     std::get<cfb::StreamItem>(sample->spec.entries[3]).data = pres;
     ByteVector file = cfb::writeCompoundFile(sample->spec).value();
     ByteWriter writer;
-    if (!ole::writeContainerObjectData(writer, ole::ContainerObjectData{{}, {}, file}).ok()) std::abort();
+    if (!ole::writeContainerObjectData(writer, ole::ContainerObjectData{{}, file}).ok()) std::abort();
     return std::move(writer).finish();
 }
 

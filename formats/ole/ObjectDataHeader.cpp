@@ -1,16 +1,16 @@
-#include "formats/ole/ContainerObjectData.h"
+#include "formats/ole/ObjectDataHeader.h"
 
 namespace fg::formats::ole {
 
 Result<ContainerObjectData> readContainerObjectData(ByteReader& reader) {
     std::size_t start = reader.absoluteOffset();
     FG_TRY(std::uint16_t headerLength, reader.u16());
-    if (headerLength != ContainerObjectData::kHeaderLength)
+    if (headerLength != ObjectDataHeader::kHeaderLength)
         return Error{"object data header length " + std::to_string(headerLength) + " (expected 24)", start};
     ContainerObjectData data;
     FG_TRY(std::uint32_t length, reader.u32());
-    FG_TRY(data.objectSaved.ticks, reader.u64());
-    FG_TRY(data.objectWritten.ticks, reader.u64());
+    FG_TRY(data.header.objectSaved.ticks, reader.u64());
+    FG_TRY(data.header.objectWritten.ticks, reader.u64());
     FG_TRY(std::uint16_t reserved, reader.u16());
     (void)reserved;  // always 0 when written; nothing depends on it
     if (length > reader.remaining())
@@ -21,10 +21,16 @@ Result<ContainerObjectData> readContainerObjectData(ByteReader& reader) {
     return data;
 }
 
+Result<std::size_t> measureContainerObjectData(const ByteReader& reader) {
+    ByteReader copy = reader;
+    FG_TRY(ContainerObjectData data, readContainerObjectData(copy));
+    return data.wireSize();
+}
+
 Status writeContainerObjectData(ByteWriter& writer, const ContainerObjectData& data) {
     if (data.compoundFile.size() > UINT32_MAX) return Error{"compound file too long for object data", 0};
-    writer.u16(ContainerObjectData::kHeaderLength).u32(static_cast<std::uint32_t>(data.compoundFile.size()));
-    writer.u64(data.objectSaved.ticks).u64(data.objectWritten.ticks).u16(0);
+    writer.u16(ObjectDataHeader::kHeaderLength).u32(static_cast<std::uint32_t>(data.compoundFile.size()));
+    writer.u64(data.header.objectSaved.ticks).u64(data.header.objectWritten.ticks).u16(0);
     writer.bytes(data.compoundFile);
     return success();
 }
