@@ -39,9 +39,9 @@ void writeTable(ByteWriter& w, const std::vector<std::uint32_t>& table) {
 
 }  // namespace
 
-Result<CompoundFileLayout> planCompoundFile(const CompoundFileSpec& spec) {
+Result<CompoundFileLayout> planCompoundFile(const CompoundFileContents& contents) {
     CompoundFileLayout layout;
-    std::size_t entryCount = spec.entries.size() + 1;
+    std::size_t entryCount = contents.entries.size() + 1;
     layout.directorySectors = unitsFor(entryCount, kEntriesPerSector);
     layout.directoryEntries = layout.directorySectors * static_cast<std::uint32_t>(kEntriesPerSector);
     layout.startingSectors.assign(entryCount, 0);
@@ -49,13 +49,13 @@ Result<CompoundFileLayout> planCompoundFile(const CompoundFileSpec& spec) {
     std::vector<const StreamItem*> streams;
     std::uint32_t miniSectors = 0;
     std::uint32_t regularSectors = 0;
-    for (std::size_t i = 0; i < spec.entries.size(); ++i) {
+    for (std::size_t i = 0; i < contents.entries.size(); ++i) {
         std::size_t id = i + 1;
-        if (const auto* free = std::get_if<FreeItem>(&spec.entries[i])) {
+        if (const auto* free = std::get_if<FreeItem>(&contents.entries[i])) {
             FG_CHECK(checkName(free->leftoverName, id, true));
             continue;
         }
-        const auto& stream = std::get<StreamItem>(spec.entries[i]);
+        const auto& stream = std::get<StreamItem>(contents.entries[i]);
         FG_CHECK(checkName(stream.name, id, false));
         for (const StreamItem* other : streams)
             if (compareDirectoryNames(other->name, stream.name) == 0)
@@ -91,15 +91,15 @@ Result<CompoundFileLayout> planCompoundFile(const CompoundFileSpec& spec) {
 
     std::uint32_t firstRegular =
         layout.fatSectors + layout.directorySectors + layout.miniFatSectors + layout.miniStreamSectors;
-    for (std::size_t i = 0; i < spec.entries.size(); ++i) {
-        const auto* stream = std::get_if<StreamItem>(&spec.entries[i]);
+    for (std::size_t i = 0; i < contents.entries.size(); ++i) {
+        const auto* stream = std::get_if<StreamItem>(&contents.entries[i]);
         if (stream && stream->data.size() >= kMiniStreamCutoffSize) layout.startingSectors[i + 1] += firstRegular;
     }
     return layout;
 }
 
-Result<ByteVector> writeCompoundFile(const CompoundFileSpec& spec) {
-    FG_TRY(CompoundFileLayout layout, planCompoundFile(spec));
+Result<ByteVector> writeCompoundFile(const CompoundFileContents& contents) {
+    FG_TRY(CompoundFileLayout layout, planCompoundFile(contents));
     const std::uint32_t firstDirectory = layout.fatSectors;
     const std::uint32_t firstMiniFat = firstDirectory + layout.directorySectors;
     const std::uint32_t firstMiniStream = firstMiniFat + layout.miniFatSectors;
@@ -124,22 +124,22 @@ Result<ByteVector> writeCompoundFile(const CompoundFileSpec& spec) {
     root.name = kRootName;
     root.objectType = ObjectType::RootStorage;
     root.colorFlag = ColorFlag::Black;
-    root.clsid = spec.rootClsid;
-    root.modifiedTime = spec.rootModifiedTime;
+    root.clsid = contents.rootClsid;
+    root.modifiedTime = contents.rootModifiedTime;
     root.startingSectorLocation = layout.miniStreamSize ? firstMiniStream : ENDOFCHAIN;
     root.streamSize = layout.miniStreamSize;
 
     std::vector<std::u16string_view> names;
     std::vector<std::uint32_t> streamIds;
-    for (std::size_t i = 0; i < spec.entries.size(); ++i) {
+    for (std::size_t i = 0; i < contents.entries.size(); ++i) {
         auto id = static_cast<std::uint32_t>(i + 1);
         DirectoryEntry& e = entries[id];
         e.id = id;
-        if (const auto* free = std::get_if<FreeItem>(&spec.entries[i])) {
+        if (const auto* free = std::get_if<FreeItem>(&contents.entries[i])) {
             e.name = free->leftoverName;
             continue;
         }
-        const auto& stream = std::get<StreamItem>(spec.entries[i]);
+        const auto& stream = std::get<StreamItem>(contents.entries[i]);
         e.name = stream.name;
         e.objectType = ObjectType::Stream;
         e.startingSectorLocation = layout.startingSectors[id];
@@ -167,12 +167,12 @@ Result<ByteVector> writeCompoundFile(const CompoundFileSpec& spec) {
     writeTable(w, fat);
     for (const DirectoryEntry& e : entries) e.write(w);
     writeTable(w, miniFat);
-    for (const DirectoryItem& item : spec.entries) {
+    for (const DirectoryItem& item : contents.entries) {
         const auto* stream = std::get_if<StreamItem>(&item);
         if (stream && inMiniStream(*stream)) w.bytes(stream->data).padTo(kMiniSectorSize);
     }
     w.padTo(kSectorSize);
-    for (const DirectoryItem& item : spec.entries) {
+    for (const DirectoryItem& item : contents.entries) {
         const auto* stream = std::get_if<StreamItem>(&item);
         if (stream && stream->data.size() >= kMiniStreamCutoffSize) w.bytes(stream->data).padTo(kSectorSize);
     }

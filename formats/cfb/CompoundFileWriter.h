@@ -33,7 +33,7 @@ struct FreeItem {
 
 using DirectoryItem = std::variant<StreamItem, FreeItem>;
 
-struct CompoundFileSpec {
+struct CompoundFileContents {
     ClassId rootClsid;
     FileTime rootModifiedTime;
     // Directory entries 1, 2, ... in this order; entry 0 is the root. The
@@ -58,7 +58,7 @@ struct CompoundFileLayout {
 // Fails for a name that is empty, longer than 31 characters, holds one of
 // / \ : ! or repeats another stream's name; for a stream over 2 GB; and
 // for a file that would need more than 109 FAT sectors (about 7 MB).
-Result<CompoundFileLayout> planCompoundFile(const CompoundFileSpec& spec);
-Result<ByteVector> writeCompoundFile(const CompoundFileSpec& spec);
+Result<CompoundFileLayout> planCompoundFile(const CompoundFileContents& contents);
+Result<ByteVector> writeCompoundFile(const CompoundFileContents& contents);
 
 }  // namespace fg::formats::cfb

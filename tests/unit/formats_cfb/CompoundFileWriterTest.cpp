@@ -10,16 +10,16 @@ using namespace fg::formats::cfb::samples;
 
 namespace {
 
-// Checks every stream of the spec against what the reader gives back.
-void expectStreamsReadBack(const CompoundFile& file, const CompoundFileSpec& spec) {
-    for (std::size_t i = 0; i < spec.entries.size(); ++i) {
+// Checks every stream of the contents against what the reader gives back.
+void expectStreamsReadBack(const CompoundFile& file, const CompoundFileContents& contents) {
+    for (std::size_t i = 0; i < contents.entries.size(); ++i) {
         const DirectoryEntry& entry = file.entries()[i + 1];
-        if (const auto* free = std::get_if<FreeItem>(&spec.entries[i])) {
+        if (const auto* free = std::get_if<FreeItem>(&contents.entries[i])) {
             EXPECT_EQ(entry.objectType, ObjectType::Unallocated);
             EXPECT_EQ(entry.name, free->leftoverName);
             continue;
         }
-        const auto& stream = std::get<StreamItem>(spec.entries[i]);
+        const auto& stream = std::get<StreamItem>(contents.entries[i]);
         SCOPED_TRACE(displayName(stream.name));
         ASSERT_EQ(file.find(stream.name), &entry);
         auto read = file.readStream(entry);
@@ -50,12 +50,12 @@ TEST(CompoundFileWriter, RoundTripsStreamsAtEverySizeBoundary) {
                              {{u"empty", 0}, {u"one", 1}, {u"mini63", 63}, {u"mini64", 64}, {u"mini4095", 4095},
                               {u"big4096", 4096}, {u"big5000", 5000}},
                              {FreeItem{u"gone"}, FreeItem{}});
-    auto bytes = writeCompoundFile(sample->spec);
+    auto bytes = writeCompoundFile(sample->contents);
     ASSERT_TRUE(bytes.ok()) << bytes.error().describe();
     auto file = CompoundFile::open(*bytes);
     ASSERT_TRUE(file.ok()) << file.error().describe();
     EXPECT_TRUE(file->validate().ok());
-    expectStreamsReadBack(*file, sample->spec);
+    expectStreamsReadBack(*file, sample->contents);
     EXPECT_EQ(file->root().clsid.toString(), kSoundRecClsid);
     EXPECT_EQ(file->root().modifiedTime.ticks, 123456789u);
     EXPECT_EQ(file->root().creationTime.ticks, 0u);
@@ -75,9 +75,9 @@ TEST(CompoundFileWriter, ReproducesThePresentationLayouts) {
     for (const Case& c : {Case{false, 1'722'368, 27}, Case{true, 2'781'696, 43}}) {
         SCOPED_TRACE(c.upper ? "seasonal wishes" : "listening test");
         auto sample = presentation(c.upper);
-        auto layout = planCompoundFile(sample->spec);
+        auto layout = planCompoundFile(sample->contents);
         ASSERT_TRUE(layout.ok());
-        auto bytes = writeCompoundFile(sample->spec);
+        auto bytes = writeCompoundFile(sample->contents);
         ASSERT_TRUE(bytes.ok());
         EXPECT_EQ(bytes->size(), c.fileSize);
         EXPECT_EQ(layout->fileSize, c.fileSize);
@@ -97,13 +97,13 @@ TEST(CompoundFileWriter, ReproducesThePresentationLayouts) {
             if (entry->streamSize >= 4096) {
                 EXPECT_TRUE(consecutive(*file, *entry)) << displayName(entry->name);
             }
-        expectStreamsReadBack(*file, sample->spec);
+        expectStreamsReadBack(*file, sample->contents);
     }
 }
 
 TEST(CompoundFileWriter, ReproducesTheSoundDocumentLayout) {
     auto sample = soundDocument();
-    auto bytes = writeCompoundFile(sample->spec);
+    auto bytes = writeCompoundFile(sample->contents);
     ASSERT_TRUE(bytes.ok());
     EXPECT_EQ(bytes->size(), 41'984u);
     auto file = CompoundFile::open(*bytes);
@@ -121,12 +121,12 @@ TEST(CompoundFileWriter, ReproducesTheSoundDocumentLayout) {
     EXPECT_EQ(leftover.objectType, ObjectType::Unallocated);
     EXPECT_EQ(leftover.name, u"\u0001Ole");
     EXPECT_EQ(file->find(u"\u0001Ole"), &file->entries()[1]) << "the free entry's name is not found";
-    expectStreamsReadBack(*file, sample->spec);
+    expectStreamsReadBack(*file, sample->contents);
 }
 
 TEST(CompoundFileReader, EveryTruncationFailsCleanlyOrStillReadsWhatIsThere) {
     auto sample = soundDocument();
-    ByteVector bytes = writeCompoundFile(sample->spec).value();
+    ByteVector bytes = writeCompoundFile(sample->contents).value();
     std::size_t valid = 0;
     auto tryLength = [&](std::size_t length) {
         auto file = CompoundFile::open(Bytes(bytes).first(length));
@@ -152,7 +152,7 @@ TEST(CompoundFileWriter, SiblingTreesAreValidRedBlackTreesForAnyCount) {
                                    static_cast<char16_t>(u'0' + i / 10) + static_cast<char16_t>(u'0' + i % 10),
                                i});
         auto sample = makeSample(kSoundRecClsid, FileTime{}, streams, {});
-        auto bytes = writeCompoundFile(sample->spec);
+        auto bytes = writeCompoundFile(sample->contents);
         ASSERT_TRUE(bytes.ok()) << bytes.error().describe();
         auto file = CompoundFile::open(*bytes);
         ASSERT_TRUE(file.ok()) << file.error().describe();
@@ -179,9 +179,9 @@ TEST(CompoundFileWriter, RejectsWhatTheFormatCannotHold) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
-        CompoundFileSpec spec;
-        spec.entries = c.entries;
-        auto bytes = writeCompoundFile(spec);
+        CompoundFileContents contents;
+        contents.entries = c.entries;
+        auto bytes = writeCompoundFile(contents);
         ASSERT_FALSE(bytes.ok());
         EXPECT_NE(bytes.error().what.find(c.error), std::string::npos) << bytes.error().what;
     }
@@ -190,9 +190,9 @@ TEST(CompoundFileWriter, RejectsWhatTheFormatCannotHold) {
 TEST(CompoundFileWriter, LargestFileWithHeaderOnlyDifatStillWrites) {
     // 109 FAT sectors cover 109 * 127 other sectors; one of them is the directory.
     ByteVector big((109 * 127 - 1) * 512);
-    CompoundFileSpec spec;
-    spec.entries = {StreamItem{u"big", big}};
-    auto layout = planCompoundFile(spec);
+    CompoundFileContents contents;
+    contents.entries = {StreamItem{u"big", big}};
+    auto layout = planCompoundFile(contents);
     ASSERT_TRUE(layout.ok()) << layout.error().what;
     EXPECT_EQ(layout->fatSectors, 109u);
 }

@@ -17,8 +17,8 @@ inline ByteVector filled(std::size_t size, unsigned seed) {
 }
 
 struct Sample {
-    CompoundFileSpec spec;
-    std::vector<ByteVector> contents;  // kept alive for the spec's views
+    CompoundFileContents contents;
+    std::vector<ByteVector> buffers;  // kept alive for the views of the contents
 };
 
 struct NamedSize {
@@ -30,15 +30,15 @@ struct NamedSize {
 inline std::unique_ptr<Sample> makeSample(const std::string& clsid, FileTime modified, const std::vector<NamedSize>& streams,
                                           std::vector<FreeItem> freeEntries) {
     auto sample = std::make_unique<Sample>();
-    sample->spec.rootClsid = ClassId::parse(clsid).value();
-    sample->spec.rootModifiedTime = modified;
-    sample->contents.reserve(streams.size());
+    sample->contents.rootClsid = ClassId::parse(clsid).value();
+    sample->contents.rootModifiedTime = modified;
+    sample->buffers.reserve(streams.size());
     unsigned seed = 1;
     for (const NamedSize& s : streams) {
-        sample->contents.push_back(filled(s.size, seed++));
-        sample->spec.entries.push_back(StreamItem{s.name, sample->contents.back()});
+        sample->buffers.push_back(filled(s.size, seed++));
+        sample->contents.entries.push_back(StreamItem{s.name, sample->buffers.back()});
     }
-    for (FreeItem& item : freeEntries) sample->spec.entries.push_back(std::move(item));
+    for (FreeItem& item : freeEntries) sample->contents.entries.push_back(std::move(item));
     return sample;
 }
 

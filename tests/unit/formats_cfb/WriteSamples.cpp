@@ -10,8 +10,8 @@ using namespace fg::formats::cfb;
 
 namespace {
 
-bool write(const std::string& path, const CompoundFileSpec& spec) {
-    auto bytes = writeCompoundFile(spec);
+bool write(const std::string& path, const CompoundFileContents& contents) {
+    auto bytes = writeCompoundFile(contents);
     if (!bytes.ok()) {
         std::cerr << path << ": " << bytes.error().describe() << "\n";
         return false;
@@ -33,8 +33,8 @@ int main(int argc, char** argv) {
     for (int i = 0; i < 40; ++i) many.push_back({u"Stream " + std::u16string(1, static_cast<char16_t>(u'A' + i % 26)) +
                                                      static_cast<char16_t>(u'0' + i / 26), static_cast<std::size_t>(i * 300)});
     auto tree = samples::makeSample(samples::kSoundRecClsid, FileTime{}, many, {});
-    bool ok = write(folder + "/listening.cfb", samples::presentation(false)->spec) &&
-              write(folder + "/wishes.cfb", samples::presentation(true)->spec) &&
-              write(folder + "/sound.cfb", samples::soundDocument()->spec) && write(folder + "/tree.cfb", tree->spec);
+    bool ok = write(folder + "/listening.cfb", samples::presentation(false)->contents) &&
+              write(folder + "/wishes.cfb", samples::presentation(true)->contents) &&
+              write(folder + "/sound.cfb", samples::soundDocument()->contents) && write(folder + "/tree.cfb", tree->contents);
     return ok ? 0 : 1;
 }

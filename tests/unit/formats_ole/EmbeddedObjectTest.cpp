@@ -18,7 +18,7 @@ struct SoundDocument {
     ByteVector compObj;
     ByteVector picture = ByteVector(3'190, std::byte{0x33});
     ByteVector presentation;
-    cfb::CompoundFileSpec spec;
+    cfb::CompoundFileContents contents;
 
     SoundDocument() {
         native = OleNativeStream{wave}.write();
@@ -33,9 +33,9 @@ struct SoundDocument {
         p.width = p.height = 846;
         p.data = picture;
         presentation = p.write();
-        spec.rootClsid = cfb::ClassId::parse("{00020C01-0000-0000-C000-000000000046}").value();
-        spec.rootModifiedTime = cfb::FileTime::fromUtc({2010, 7, 24, 13, 46, 16, 718}).value();
-        spec.entries = {cfb::StreamItem{std::u16string(OleStream::kStreamName), ole},
+        contents.rootClsid = cfb::ClassId::parse("{00020C01-0000-0000-C000-000000000046}").value();
+        contents.rootModifiedTime = cfb::FileTime::fromUtc({2010, 7, 24, 13, 46, 16, 718}).value();
+        contents.entries = {cfb::StreamItem{std::u16string(OleStream::kStreamName), ole},
                         cfb::StreamItem{std::u16string(OleNativeStream::kStreamName), native},
                         cfb::StreamItem{std::u16string(CompObjStream::kStreamName), compObj},
                         cfb::StreamItem{std::u16string(OlePresentationStream::kStreamName), presentation},
@@ -47,7 +47,7 @@ struct SoundDocument {
 
 TEST(EmbeddedObject, RestoresTheSoundObjectFromItsStoredState) {
     SoundDocument doc;
-    ByteVector document = cfb::writeCompoundFile(doc.spec).value();
+    ByteVector document = cfb::writeCompoundFile(doc.contents).value();
     ByteWriter state;
     ASSERT_TRUE(writeInsertableObjectState(state, InsertableObjectState{document}).ok());
     ByteVector stored = state.buffer();
@@ -82,7 +82,7 @@ TEST(EmbeddedObject, RestoresTheSoundObjectFromItsStoredState) {
 TEST(EmbeddedObject, StreamsThatAreMissingStayAbsentAndBrokenOnesFail) {
     struct Case {
         const char* label;
-        std::size_t replace;  // index into the spec's entries
+        std::size_t replace;  // index into the contents's entries
         ByteVector bytes;
         const char* error;  // nullptr: restores
     };
@@ -96,17 +96,17 @@ TEST(EmbeddedObject, StreamsThatAreMissingStayAbsentAndBrokenOnesFail) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
         SoundDocument doc;
-        std::get<cfb::StreamItem>(doc.spec.entries[c.replace]).data = c.bytes;
-        ByteVector document = cfb::writeCompoundFile(doc.spec).value();
+        std::get<cfb::StreamItem>(doc.contents.entries[c.replace]).data = c.bytes;
+        ByteVector document = cfb::writeCompoundFile(doc.contents).value();
         auto object = restoreEmbeddedObject(document);
         ASSERT_FALSE(object.ok());
         EXPECT_NE(object.error().what.find(c.error), std::string::npos) << object.error().what;
     }
 
     SoundDocument doc;
-    doc.spec.entries.erase(doc.spec.entries.begin() + 3);  // no cached picture
-    doc.spec.entries.erase(doc.spec.entries.begin());      // no \1Ole
-    ByteVector document = cfb::writeCompoundFile(doc.spec).value();
+    doc.contents.entries.erase(doc.contents.entries.begin() + 3);  // no cached picture
+    doc.contents.entries.erase(doc.contents.entries.begin());      // no \1Ole
+    ByteVector document = cfb::writeCompoundFile(doc.contents).value();
     auto object = restoreEmbeddedObject(document);
     ASSERT_TRUE(object.ok()) << object.error().what;
     EXPECT_FALSE(object->ole().has_value());

@@ -18,7 +18,7 @@ ByteVector presentationObjectData(bool upper) {
     auto sample = cfb::samples::presentation(upper);
     ByteVector ole = ole::OleStream{}.write();
     ole::CompObjStream c;
-    c.clsid = sample->spec.rootClsid;
+    c.clsid = sample->contents.rootClsid;
     c.userType = u"Presentation";
     c.clipboardFormat = ole::ClipboardFormat::named("MSPresentation");
     c.progId = "PowerPoint.Show.8";
@@ -28,10 +28,10 @@ ByteVector presentationObjectData(bool upper) {
     p.aspect = ole::DVASPECT_ICON;
     p.data = picture;
     ByteVector pres = p.write();
-    std::get<cfb::StreamItem>(sample->spec.entries[0]).data = ole;
-    std::get<cfb::StreamItem>(sample->spec.entries[1]).data = compObj;
-    std::get<cfb::StreamItem>(sample->spec.entries[3]).data = pres;
-    ByteVector file = cfb::writeCompoundFile(sample->spec).value();
+    std::get<cfb::StreamItem>(sample->contents.entries[0]).data = ole;
+    std::get<cfb::StreamItem>(sample->contents.entries[1]).data = compObj;
+    std::get<cfb::StreamItem>(sample->contents.entries[3]).data = pres;
+    ByteVector file = cfb::writeCompoundFile(sample->contents).value();
     ByteWriter writer;
     if (!ole::writeContainerObjectData(writer, ole::ContainerObjectData{{}, file}).ok()) std::abort();
     return std::move(writer).finish();
