@@ -3,19 +3,55 @@
 #include "platform/qt/ClassicFrame.h"
 #include "platform/qt/Palette.h"
 
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
 
 namespace fg::qt {
 
-OleContainerWidget::OleContainerWidget(const screens::ControlRecord& record, QWidget* parent)
-    : QWidget(parent), record_(record) {
+namespace {
+constexpr int kFrameWidth = 2;
+}
+
+OleContainerWidget::OleContainerWidget(const screens::ControlRecord& record, std::optional<HostedObject> object,
+                                       QWidget* parent)
+    : QWidget(parent), record_(record), object_(std::move(object)) {
     setFocusPolicy(Qt::StrongFocus);
+}
+
+QRect OleContainerWidget::inside() const {
+    const int frame = record_.border ? kFrameWidth : 0;
+    return rect().adjusted(frame, frame, -frame, -frame);
 }
 
 void OleContainerWidget::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), toQColor(record_.backColour));
+    if (object_) {
+        // Size mode clip: the picture at its natural size, cut at the inside's edges.
+        painter.save();
+        painter.setClipRect(inside());
+        object_->paintCachedPicture(painter, QRect(inside().topLeft(), object_->naturalSize()));
+        painter.restore();
+    }
     if (record_.border) drawSunkenFrame(painter, rect());
+}
+
+void OleContainerWidget::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && object_) emit verbRequested(0);
+}
+
+void OleContainerWidget::keyPressEvent(QKeyEvent* event) {
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && object_) {
+        emit verbRequested(0);
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void OleContainerWidget::contextMenuEvent(QContextMenuEvent* event) {
+    if (object_) emit verbMenuRequested(event->globalPos());
 }
 
 }  // namespace fg::qt

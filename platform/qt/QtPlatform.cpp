@@ -56,6 +56,10 @@ HRESULT QtPlatform::load(Screen& screen) {
         if (program_ && !ended_) program_->end();
     };
     auto window = std::make_unique<ScreenWindow>(std::move(record).value(), std::move(callbacks));
+    if (window->failure()) {
+        std::fprintf(stderr, "frostgleam: %s: %s\n", screen.name().c_str(), window->failure()->c_str());
+        return E_FAIL;
+    }
     screen.setPeer(std::make_unique<QtScreenPeer>(std::move(window)));
     screen.setState(ScreenState::Hidden);
     loaded_.push_back(&screen);

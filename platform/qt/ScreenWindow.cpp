@@ -1,6 +1,7 @@
 #include "platform/qt/ScreenWindow.h"
 
 #include "platform/qt/CommandButtonWidget.h"
+#include "platform/qt/InsertableObjectWidget.h"
 #include "platform/qt/OleContainerWidget.h"
 #include "platform/qt/Palette.h"
 #include "platform/qt/PictureBoxWidget.h"
@@ -90,17 +91,39 @@ QWidget* ScreenWindow::createWidget(ControlItem& item) {
     }
     case ControlKind::TextBox: return new TextBoxWidget(record, fontOf(record), this);
     case ControlKind::PictureBox: return new PictureBoxWidget(record, this);
-    case ControlKind::OleContainer: return new OleContainerWidget(record, this);
+    case ControlKind::OleContainer: {
+        auto* container = new OleContainerWidget(record, restoreObject(record), this);
+        connect(container, &OleContainerWidget::verbRequested, this, [this, &item, container](int verb) {
+            if (callbacks_.objectVerb) callbacks_.objectVerb(item, *container->object(), verb);
+        });
+        connect(container, &OleContainerWidget::verbMenuRequested, this, [this, &item, container](QPoint at) {
+            if (callbacks_.objectVerbMenu) callbacks_.objectVerbMenu(item, *container->object(), at);
+        });
+        return container;
+    }
     case ControlKind::InsertableObject: {
-        auto* place = new QWidget(this);
-        place->setFocusPolicy(Qt::NoFocus);
-        return place;
+        auto* object = new InsertableObjectWidget(restoreObject(record), this);
+        connect(object, &InsertableObjectWidget::verbRequested, this, [this, &item, object](int verb) {
+            if (callbacks_.objectVerb) callbacks_.objectVerb(item, *object->object(), verb);
+        });
+        return object;
     }
     case ControlKind::Label:
     case ControlKind::Image:
     case ControlKind::Shape: break;
     }
     return nullptr;
+}
+
+std::optional<HostedObject> ScreenWindow::restoreObject(const ControlRecord& record) {
+    if (record.objectData.empty()) return std::nullopt;
+    auto object = HostedObject::restore(record.kind, record.objectData);
+    if (!object.ok()) {
+        if (!failure_)
+            failure_ = "the object of " + record.displayName() + " cannot be restored: " + object.error().describe();
+        return std::nullopt;
+    }
+    return std::move(object).value();
 }
 
 void ScreenWindow::orderWindowedControls() {

@@ -5,6 +5,7 @@
 // them, all created from the screen's record in stored order.
 
 #include "platform/qt/ControlItem.h"
+#include "platform/qt/HostedObject.h"
 #include "screens/common/Screen.h"
 #include "screens/common/ScreenRecord.h"
 
@@ -22,6 +23,10 @@ public:
     struct Callbacks {
         std::function<void(const ControlItem&)> click;  // a command button was pressed
         std::function<void()> closedByWindowSystem;
+        // The user asked an embedded object for a verb (0: the primary one).
+        std::function<void(const ControlItem&, const HostedObject&, int verb)> objectVerb;
+        // The user asked for the menu of an embedded object's verbs.
+        std::function<void(const ControlItem&, const HostedObject&, QPoint globalPosition)> objectVerbMenu;
     };
 
     ScreenWindow(screens::ScreenRecord record, Callbacks callbacks);
@@ -29,6 +34,10 @@ public:
     const screens::ScreenRecord& record() const { return record_; }
     const std::vector<std::shared_ptr<ControlItem>>& controls() const { return controls_; }
     std::shared_ptr<ControlItem> control(std::string_view name, std::optional<std::int16_t> member) const;
+
+    // Why the screen could not be built (an embedded object that cannot be
+    // restored), or nothing when it was.
+    const std::optional<std::string>& failure() const { return failure_; }
 
     // The client size in pixels that the description stores.
     QSize clientSize() const;
@@ -44,6 +53,7 @@ protected:
 private:
     void createControls();
     QWidget* createWidget(ControlItem& item);
+    std::optional<HostedObject> restoreObject(const screens::ControlRecord& record);
     void orderWindowedControls();
     const screens::Font& fontOf(const screens::ControlRecord& control) const;
 
@@ -51,6 +61,7 @@ private:
     Callbacks callbacks_;
     std::vector<std::shared_ptr<ControlItem>> controls_;
     std::vector<QWidget*> tabOrder_;
+    std::optional<std::string> failure_;
 };
 
 // What the platform keeps for a loaded screen.

@@ -3,7 +3,8 @@
 #include "formats/core/ByteReader.h"
 #include "formats/core/Cp1251.h"
 #include "screens/common/DescriptionFormat.h"
-#include "screens/common/ObjectDataExtent.h"
+#include "formats/ole/InsertableObjectState.h"
+#include "formats/ole/ObjectDataHeader.h"
 
 #include <set>
 
@@ -47,6 +48,14 @@ Result<PictureField> readPicture(ByteReader& in) {
     FG_TRY(std::uint32_t length, in.u32());
     FG_TRY(Bytes file, in.bytes(length));
     return PictureField::picture(file);
+}
+
+// A stored object stands inline; its own header gives its length, and the
+// description goes on right after it.
+Result<Bytes> takeObjectData(ByteReader& in, ControlKind kind) {
+    FG_TRY(std::size_t length, kind == ControlKind::OleContainer ? formats::ole::measureContainerObjectData(in)
+                                                                  : formats::ole::measureInsertableObjectState(in));
+    return in.bytes(length);
 }
 
 Result<bool> readSwitch(ByteReader& in) {

@@ -48,6 +48,24 @@ TEST_F(OtherScreens, GreetingScreenIsSizableWithItsBoxesAndFirstFocusOnTheUpperB
     }
 }
 
+TEST_F(OtherScreens, EachPresentationBoxShowsTheIconAloneAtTheTopOfItsInside) {
+    QImage image = grab(show("Form2"));
+    for (QPoint box : {QPoint(40, 88), QPoint(40, 208)}) {
+        SCOPED_TRACE(box.y());
+        const QPoint inside = box + QPoint(2, 2);  // 93 x 37 inside the two-pixel frame
+        const QRect icon(inside + QPoint(32, 0), QSize(32, 32));
+        EXPECT_EQ(image.pixel(icon.topLeft()), kBlack);                  // the icon's black border
+        EXPECT_EQ(image.pixel(icon.center()), rgb(255, 255, 0)) << "the yellow square";
+        EXPECT_EQ(image.pixel(icon.bottomRight()), kBlack);
+        // Light blue everywhere else: 32 columns left, 29 right, 5 rows below; no caption.
+        for (int y = 0; y < 37; ++y)
+            for (int x = 0; x < 93; ++x) {
+                if (icon.contains(inside + QPoint(x, y))) continue;
+                ASSERT_EQ(image.pixel(inside + QPoint(x, y)), kLightBlue) << x << "," << y;
+            }
+    }
+}
+
 TEST_F(OtherScreens, GreetingTabCyclesTheThreeControlsThatTakeTheFocus) {
     auto& window = show("Form2");
     const char* order[] = {"Command1", "OLE4(0)", "OLE4(10)"};
@@ -92,6 +110,20 @@ TEST_F(OtherScreens, WrongCodeScreenHidesItsBackgroundPictureAndOverlapsLabels) 
     EXPECT_TRUE(sameRows(image, withoutEnglish, QRect(152, 184, 481, 49)));
     EXPECT_TRUE(contains(image, QRect(152, 184, 481, 49), rgb(255, 0, 0)));  // Label2's first lines are there
     EXPECT_FALSE(sameRows(image, withoutEnglish, QRect(32, 56, 745, 120)));
+}
+
+TEST_F(OtherScreens, LoudspeakerStandsAsAWhiteSquareAboveTheQuitButton) {
+    QImage image = grab(show("Form3"));
+    const QString source = QString::fromLocal8Bit(qgetenv("FG_SOURCE_DIR"));
+    QImage stored(source + QStringLiteral("/assets/wrong_code_sound/loudspeaker.bmp"));
+    ASSERT_EQ(stored.size(), QSize(32, 32));
+    stored = stored.convertToFormat(QImage::Format_RGB32);
+    // At 96 dots per inch each pixel of the picture falls on one pixel of the screen.
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x) ASSERT_EQ(image.pixel(112 + x, 392 + y), stored.pixel(x, y)) << x << "," << y;
+    EXPECT_EQ(image.pixel(112 + 31, 392), rgb(255, 255, 255));  // a white corner on the dark screen
+    EXPECT_EQ(image.pixel(111, 400), kBlack);
+    EXPECT_EQ(image.pixel(144, 400), kBlack);
 }
 
 TEST_F(OtherScreens, WrongCodeColoursFollowTheScheme) {

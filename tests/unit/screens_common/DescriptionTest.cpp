@@ -110,8 +110,8 @@ TEST(Description, MalformedDescriptionsFailWithAReason) {
         {"magic", [](ByteVector& d) { d[0] = std::byte{'X'}; }, "expected a screen description"},
         {"version", [](ByteVector& d) { d[4] = std::byte{9}; }, "unknown description version"},
         {"object longer than the description", [&](ByteVector& d) { d[objectAt + 2] = std::byte{0xFF}; },
-         "stored object longer than the description"},
-        {"object header length", [&](ByteVector& d) { d[objectAt] = std::byte{25}; }, "not 24 bytes"},
+         "announces a compound file of 255 bytes"},
+        {"object header length", [&](ByteVector& d) { d[objectAt] = std::byte{25}; }, "header length 25 (expected 24)"},
         {"trailing bytes", [](ByteVector& d) { d.push_back(std::byte{0}); }, "bytes after the last control"},
     };
     for (const Case& row : cases) {

@@ -1,0 +1,79 @@
+// fg_object_data: builds the screens' stored objects.
+//   fg_object_data greeting ICON OUTDIR     the two presentation objects
+//   fg_object_data sound WAVE PICTURE OUT   the sound object
+
+#include "formats/image/Bmp.h"
+#include "formats/image/Ico.h"
+#include "tools/object_data/GreetingObjects.h"
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+namespace {
+
+using fg::formats::ByteVector;
+
+bool readFile(const std::string& path, ByteVector& bytes) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    std::vector<char> chars((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    bytes.resize(chars.size());
+    std::memcpy(bytes.data(), chars.data(), chars.size());
+    return true;
+}
+
+bool writeFile(const std::string& path, const ByteVector& bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    return static_cast<bool>(out);
+}
+
+int fail(const std::string& what) {
+    std::fprintf(stderr, "fg_object_data: %s\n", what.c_str());
+    return 1;
+}
+
+int greeting(const std::string& iconPath, const std::string& outDir) {
+    ByteVector iconFile;
+    if (!readFile(iconPath, iconFile)) return fail("cannot read " + iconPath);
+    auto images = fg::formats::readIco(iconFile);
+    if (!images.ok()) return fail(iconPath + ": " + images.error().describe());
+    const fg::formats::Image* icon32 = nullptr;
+    for (const auto& image : *images)
+        if (image.width == 32 && image.height == 32) icon32 = &image;
+    if (!icon32) return fail(iconPath + " has no 32 x 32 image");
+    for (const fg::tools::GreetingObject& entry : fg::tools::greetingObjects(*icon32)) {
+        auto data = fg::tools::buildPresentationObject(entry.object);
+        if (!data.ok()) return fail(std::string(entry.fileName) + ": " + data.error().describe());
+        const std::string path = (std::filesystem::path(outDir) / entry.fileName).string();
+        if (!writeFile(path, *data)) return fail("cannot write " + path);
+    }
+    return 0;
+}
+
+int sound(const std::string& wavePath, const std::string& picturePath, const std::string& outPath) {
+    ByteVector wave, pictureFile;
+    if (!readFile(wavePath, wave)) return fail("cannot read " + wavePath);
+    if (!readFile(picturePath, pictureFile)) return fail("cannot read " + picturePath);
+    auto picture = fg::formats::readBmp(pictureFile);
+    if (!picture.ok()) return fail(picturePath + ": " + picture.error().describe());
+    auto modified = fg::formats::cfb::FileTime::fromUtc({2010, 7, 24, 13, 46, 16, 718});
+    auto data = fg::tools::buildSoundObject({wave, *picture, *modified});
+    if (!data.ok()) return fail(data.error().describe());
+    if (!writeFile(outPath, *data)) return fail("cannot write " + outPath);
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::string command = argc > 1 ? argv[1] : "";
+    if (command == "greeting" && argc == 4) return greeting(argv[2], argv[3]);
+    if (command == "sound" && argc == 5) return sound(argv[2], argv[3], argv[4]);
+    std::fprintf(stderr, "usage: fg_object_data greeting ICON OUTDIR | sound WAVE PICTURE OUT\n");
+    return 2;
+}
