@@ -17,7 +17,7 @@ from desktop import Desktop  # noqa: E402
 
 def time_to_window(desktop, program, name):
     start = time.perf_counter()
-    process = subprocess.Popen([program], env=desktop.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    process = subprocess.Popen(program, env=desktop.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     try:
         while not desktop.visible_windows(name):
             if time.perf_counter() - start > 20:
@@ -33,16 +33,19 @@ def main():
     program, bare = sys.argv[1], sys.argv[2]
     runs = int(sys.argv[3]) if len(sys.argv) > 3 else 15
     with Desktop(program) as desktop:
-        for warm in (program, bare):  # fill the caches once
-            time_to_window(desktop, warm, "Мы обучаем")
-        ours, baseline = [], []
+        commands = {"start screen shown": [program], "bare Qt window": [bare], "bare window with text": [bare, "--text"]}
+        for command in commands.values():  # fill the caches once
+            time_to_window(desktop, command, "Мы обучаем")
+        times = {name: [] for name in commands}
         for _ in range(runs):
-            ours.append(time_to_window(desktop, program, "Мы обучаем"))
-            baseline.append(time_to_window(desktop, bare, "Мы обучаем"))
-    o, b = statistics.median(ours), statistics.median(baseline)
-    print(f"start screen shown: median {o * 1000:.1f} ms over {runs} runs")
-    print(f"bare Qt window:     median {b * 1000:.1f} ms over {runs} runs")
-    print(f"ratio: {o / b:.2f}")
+            for name, command in commands.items():
+                times[name].append(time_to_window(desktop, command, "Мы обучаем"))
+    medians = {name: statistics.median(values) for name, values in times.items()}
+    for name, median in medians.items():
+        print(f"{name + ':':24} median {median * 1000:.1f} ms over {runs} runs")
+    ours = medians["start screen shown"]
+    print(f"ratio to the bare window: {ours / medians['bare Qt window']:.2f}; "
+          f"to the bare window with text: {ours / medians['bare window with text']:.2f}")
 
 
 if __name__ == "__main__":
