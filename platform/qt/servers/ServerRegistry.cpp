@@ -1,0 +1,68 @@
+#include "platform/qt/servers/ServerRegistry.h"
+
+#include "platform/qt/servers/ExecutableSearch.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace fg::platform::qt {
+
+namespace {
+
+bool sameClassName(std::string_view a, std::string_view b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+        return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+    });
+}
+
+ServerClass presentationClass() {
+    // "Show" runs the slide show at once; "Edit" opens the document for
+    // changes, which stay in the temporary copy; "Open" shows it read-only.
+    ServerClass entry;
+    entry.objectClass = "PowerPoint.Show.8";
+    entry.verbs = {"Show", "Edit", "Open"};
+    entry.programs = {{"soffice", {{"--show"}, {"-o"}, {"--view"}}}};
+    entry.lifetime = ServerLifetime::Detached;
+    entry.fileStem = "presentation";
+    entry.fileSuffix = ".ppt";
+    entry.texts = presentationServerTexts();
+    return entry;
+}
+
+ServerClass soundClass() {
+    // The PCM players of the desktop's sound systems, the newest first.
+    ServerClass entry;
+    entry.objectClass = "SoundRec";
+    entry.verbs = {"Play"};
+    entry.programs = {{"pw-play", {{}}}, {"paplay", {{}}}, {"aplay", {{"-q"}}}};
+    entry.lifetime = ServerLifetime::Child;
+    entry.fileStem = "recording";
+    entry.fileSuffix = ".wav";
+    entry.texts = soundServerTexts();
+    return entry;
+}
+
+}  // namespace
+
+ServerRegistry::ServerRegistry(std::vector<ServerClass> classes) : classes_(std::move(classes)) {}
+
+ServerRegistry ServerRegistry::standard() {
+    return ServerRegistry({presentationClass(), soundClass()});
+}
+
+const ServerClass* ServerRegistry::find(std::string_view objectClass) const {
+    for (const ServerClass& entry : classes_) {
+        if (sameClassName(entry.objectClass, objectClass)) return &entry;
+    }
+    return nullptr;
+}
+
+std::vector<ResolvedServer> ServerRegistry::resolve(const ServerClass& serverClass, std::string_view searchPath) {
+    std::vector<ResolvedServer> found;
+    for (const ServerProgram& program : serverClass.programs) {
+        if (auto executable = findExecutable(program.name, searchPath)) found.push_back({*executable, &program});
+    }
+    return found;
+}
+
+}  // namespace fg::platform::qt
