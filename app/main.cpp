@@ -6,6 +6,7 @@
 #include "platform/qt/QtPlatform.h"
 #include "screens/greeting/GreetingScreen.h"
 #include "platform/qt/picture/Picture.h"
+#include "platform/qt/servers/TerminationSignals.h"
 #include "screens/wrong_code/WrongCodeScreen.h"
 
 #include <QApplication>
@@ -16,7 +17,6 @@ extern "C" const std::uint64_t fg_program_icon_size;
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QString::fromUtf16(fg::app::kInternalName));
-    QApplication::setApplicationDisplayName(QString::fromUtf16(fg::app::kProductName));
     QApplication::setApplicationVersion(QString::fromUtf16(fg::app::kProductVersion));
     QApplication::setOrganizationName(QString::fromUtf16(fg::app::kCompanyName));
     QGuiApplication::setDesktopFileName(QStringLiteral("frostgleam"));
@@ -28,6 +28,9 @@ int main(int argc, char** argv) {
     fg::screens::Program program(
         platform, {&fg::app::startScreen(), &fg::greeting::greetingScreen(), &fg::wrong_code::wrongCodeScreen()});
     platform.attach(program);
+    // A termination signal ends the program as its quit buttons do: windows
+    // closed, players stopped, copies of the objects removed.
+    fg::platform::qt::TerminationSignals terminationSignals([&program](int) { program.end(); });
 
     // The start screen is the startup screen: loaded and shown by the platform.
     program.ensureGlobalService();

@@ -3,10 +3,13 @@
 #include "platform/qt/Palette.h"
 #include "platform/qt/picture/ScreenFonts.h"
 #include "platform/qt/TextBoxWidget.h"
+#include "formats/ole/OleNativeStream.h"
+#include "formats/wave/WaveReader.h"
 #include "screens/common/DescriptionReader.h"
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QMenu>
 #include <QMessageBox>
 #include <QScreen>
 
@@ -17,7 +20,17 @@ namespace fg::qt {
 
 using namespace screens;
 
-QtPlatform::~QtPlatform() = default;
+QtPlatform::QtPlatform(platform::qt::ObjectServers::Settings servers) {
+    servers.reportLater = [this](const std::string& message) { tell(nullptr, message); };
+    servers_ = std::make_unique<platform::qt::ObjectServers>(std::move(servers));
+}
+
+QtPlatform::~QtPlatform() {
+    // The program's screens (and their windows) go first; the ended ones
+    // here; the servers last, stopping players and removing the copies.
+    ended_peers_.clear();
+    servers_.reset();
+}
 
 std::pair<std::string_view, std::optional<std::int16_t>> splitControlName(std::string_view name) {
     auto open = name.find('(');
@@ -51,6 +64,12 @@ HRESULT QtPlatform::load(Screen& screen) {
     ScreenWindow::Callbacks callbacks;
     callbacks.click = [this, &screen](const ControlItem& item) {
         if (program_ && !ended_) program_->dispatchClick(screen, item.record().name, item.record().memberIndex);
+    };
+    callbacks.objectVerb = [this, &screen](const ControlItem&, const HostedObject& object, int verb) {
+        if (ScreenWindow* window = windowOf(screen)) activate(*window, object, verb);
+    };
+    callbacks.objectVerbMenu = [this, &screen](const ControlItem&, const HostedObject& object, QPoint at) {
+        if (ScreenWindow* window = windowOf(screen)) showVerbMenu(*window, object, at);
     };
     callbacks.closedByWindowSystem = [this] {
         if (program_ && !ended_) program_->end();
@@ -140,6 +159,64 @@ void QtPlatform::reportRunTimeError(const RunTimeError& error) {
     QMessageBox box(QMessageBox::Critical, QStringLiteral("Frostgleam"), QString::fromStdString(error.report()),
                     QMessageBox::Ok);
     box.exec();
+}
+
+namespace {
+
+// The class by which the object's server is registered: its programmatic
+// identifier, from its class record.
+std::string objectClass(const HostedObject& object) {
+    const auto& compObj = object.object().compObj();
+    return compObj ? compObj->progId : std::string();
+}
+
+// What the server is given: the compound file as stored, or, for an object
+// converted from the first OLE (a recording), its native data.
+formats::Result<formats::Bytes> serverDocument(const HostedObject& object, formats::ByteVector& buffer) {
+    const auto& storage = object.object().storage();
+    const auto* native = storage.find(formats::ole::OleNativeStream::kStreamName);
+    if (!native) return object.document();
+    FG_TRY(buffer, storage.readStream(*native));
+    FG_TRY(formats::ole::OleNativeStream stream, formats::ole::OleNativeStream::read(buffer));
+    FG_TRY(formats::WaveFile wave, formats::readWave(stream.nativeData));
+    (void)wave;  // only a recording the players can take is handed on
+    return stream.nativeData;
+}
+
+}  // namespace
+
+void QtPlatform::activate(ScreenWindow& window, const HostedObject& object, int verb) {
+    formats::ByteVector buffer;
+    auto document = serverDocument(object, buffer);
+    if (!document.ok()) {
+        tell(&window, "The object's recording cannot be played: " + document.error().what);
+        return;
+    }
+    formats::Status started = servers_->activate(objectClass(object), verb, *document);
+    if (!started.ok()) tell(&window, started.error().what);
+}
+
+void QtPlatform::showVerbMenu(ScreenWindow& window, const HostedObject& object, QPoint at) {
+    const std::vector<std::string> verbs = servers_->verbs(objectClass(object));
+    QMenu menu(&window);
+    if (verbs.empty()) menu.addAction(QStringLiteral("(no program for this object)"))->setEnabled(false);
+    for (std::size_t i = 0; i < verbs.size(); ++i) {
+        QAction* action = menu.addAction(QString::fromStdString(verbs[i]));
+        QObject::connect(action, &QAction::triggered, &window, [this, &window, &object, i] {
+            activate(window, object, static_cast<int>(i));
+        });
+    }
+    menu.exec(at);
+}
+
+void QtPlatform::tell(QWidget* parent, const std::string& message) {
+    std::fprintf(stderr, "frostgleam: %s\n", message.c_str());
+    // Not modal: the screen behind it stays usable.
+    auto* box = new QMessageBox(QMessageBox::Information, QStringLiteral("Frostgleam"), QString::fromStdString(message),
+                                QMessageBox::Ok, parent);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setModal(false);
+    box->show();
 }
 
 void QtPlatform::setColourScheme(ColourScheme scheme) {

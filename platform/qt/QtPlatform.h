@@ -3,6 +3,7 @@
 // window built from its stored description.
 
 #include "platform/qt/ScreenWindow.h"
+#include "platform/qt/servers/ObjectServers.h"
 #include "screens/common/Platform.h"
 #include "screens/common/Program.h"
 
@@ -12,7 +13,8 @@ namespace fg::qt {
 
 class QtPlatform : public screens::Platform {
 public:
-    QtPlatform() = default;
+    // servers: how embedded objects reach their outside servers.
+    explicit QtPlatform(platform::qt::ObjectServers::Settings servers = {});
     ~QtPlatform() override;
 
     // The program whose handlers the platform's clicks go to.
@@ -33,10 +35,17 @@ public:
     void setColourScheme(screens::ColourScheme scheme);
     bool ended() const { return ended_; }
 
+    platform::qt::ObjectServers& servers() { return *servers_; }
+
 private:
+    void activate(ScreenWindow& window, const HostedObject& object, int verb);
+    void showVerbMenu(ScreenWindow& window, const HostedObject& object, QPoint at);
+    void tell(QWidget* parent, const std::string& message);
     void place(ScreenWindow& window, const screens::ScreenRecord& record);
 
     screens::Program* program_ = nullptr;
+    // Destroyed after the windows: players are stopped and copies removed last.
+    std::unique_ptr<platform::qt::ObjectServers> servers_;
     std::vector<screens::Screen*> loaded_;
     // Windows of ended screens, destroyed with the platform once the event
     // loop has stopped (never while one of their own signals runs).

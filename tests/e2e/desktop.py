@@ -14,9 +14,9 @@ from Xlib import X, display as xdisplay, protocol
 class Desktop:
     WIDTH, HEIGHT = 1024, 768
 
-    def __init__(self, program, env=None):
+    def __init__(self, program, program_env=None):
         self.program = program
-        self.extra_env = env or {}
+        self.program_env = program_env or {}
         self.xvfb = None
         self.process = None
         self.home = tempfile.mkdtemp(prefix="fg-e2e-")
@@ -31,7 +31,7 @@ class Desktop:
             number = pipe.readline().strip()
         self.display = f":{number}"
         self.env = dict(os.environ, DISPLAY=self.display, HOME=self.home, XDG_RUNTIME_DIR=self.home,
-                        QT_QPA_PLATFORM="xcb", **self.extra_env)
+                        QT_QPA_PLATFORM="xcb")
         self.xlib = xdisplay.Display(self.display)
         return self
 
@@ -48,7 +48,7 @@ class Desktop:
 
     def start(self):
         self.log = open(os.path.join(self.home, "program.log"), "wb")
-        self.process = subprocess.Popen([self.program], env=self.env, stdout=self.log, stderr=subprocess.STDOUT)
+        self.process = subprocess.Popen([self.program], env=dict(self.env, **self.program_env), stdout=self.log, stderr=subprocess.STDOUT)
         return self.wait_for_window("Мы обучаем")
 
     def xdotool(self, *args):
@@ -70,6 +70,10 @@ class Desktop:
                 raise AssertionError(f"program ended ({self.process.returncode}) before '{name}' showed")
             time.sleep(0.05)
         raise AssertionError(f"no window '{name}' within {timeout} s")
+
+    def title(self, window):
+        return subprocess.run(["xdotool", "getwindowname", str(window)], env=self.env, check=True, capture_output=True,
+                              text=True).stdout.rstrip("\n")
 
     def geometry(self, window):
         """The client area's position on the screen and its size."""

@@ -21,13 +21,17 @@ class ScreenFlow(unittest.TestCase):
             window = desktop.start()
             left, top, width, height = desktop.geometry(window)
             self.assertEqual((width, height), (794, 568))
+            self.assertEqual(desktop.title(window),
+                             "Мы обучаем разговорному английскому русских в России и по всему миру !!!")
             self.assertEqual((left, top), ((Desktop.WIDTH - 794) // 2, (Desktop.HEIGHT - 568) // 2))
             time.sleep(0.3)
             desktop.screenshot(os.path.join(SHOTS, "start-screen.png"))
             # Typing reaches Text1: the right code then opens the greeting screen.
             desktop.type("4705862")
             desktop.click(window, *GO_BUTTON)
-            desktop.wait_for_window("Quendrel")
+            greeting = desktop.wait_for_window("Quendrel")
+            self.assertEqual(desktop.title(greeting), "\"Quendrel\" the Brisk! - лучший курс-самоучитель английского "
+                             "для русскоговорящих в России и за рубежом !!!")
             self.assertEqual(desktop.visible_windows("Мы обучаем"), [])
             time.sleep(0.3)
             desktop.screenshot(os.path.join(SHOTS, "greeting-screen.png"))
@@ -39,12 +43,12 @@ class ScreenFlow(unittest.TestCase):
             desktop.click(window, *GO_BUTTON)
             wrong = desktop.wait_for_window("^    $")
             self.assertEqual(desktop.visible_windows("Мы обучаем"), [])
+            self.assertEqual(desktop.title(wrong), "    ")
             time.sleep(0.3)
             desktop.screenshot(os.path.join(SHOTS, "wrong-code-screen.png"))
             # The quit button has the focus: the space bar ends the program.
             desktop.key("space")
             self.assertEqual(desktop.wait_for_exit(), 0)
-            del wrong
 
     def test_enter_in_the_text_box_presses_nothing(self):
         with Desktop(PROGRAM) as desktop:

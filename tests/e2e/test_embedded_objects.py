@@ -1,0 +1,140 @@
+"""The real program under Xvfb: double-clicks on the presentation boxes and
+on the loudspeaker hand the stored objects to stand-in servers found on
+PATH; with no server a message shows and the program goes on; nothing is
+left in the temporary folder after the program ends."""
+
+import os
+import shutil
+import sys
+import tempfile
+import time
+import unittest
+
+import olefile
+
+sys.path.insert(0, os.path.dirname(__file__))
+from desktop import Desktop  # noqa: E402
+
+PROGRAM = os.environ["FG_PROGRAM"]
+ASSETS = os.environ["FG_ASSETS_DIR"]
+SOURCE = os.environ["FG_SOURCE_DIR"]
+GO_BUTTON = (40 + 248, 272 + 36)
+UPPER_BOX, LOWER_BOX = (40 + 60, 88 + 20), (40 + 60, 208 + 20)
+LOUDSPEAKER = (112 + 16, 392 + 16)
+QUIT_GREETING, QUIT_WRONG_CODE = (40 + 356, 432 + 36), (112 + 280, 424 + 52)
+
+# A stand-in server: records its arguments and a copy of the file it was given.
+STAND_IN = """#!/bin/sh
+out="{results}"
+n=$$
+printf '%s\\n' "$@" > "$out/args-$n.tmp"
+for last; do :; done
+/bin/cp "$last" "$out/file-$n"
+/bin/mv "$out/args-$n.tmp" "$out/args-$n"
+"""
+
+
+def read(path):
+    with open(path, "rb") as f:
+        return f.read()
+
+
+class Servers(unittest.TestCase):
+    def setUp(self):
+        self.work = tempfile.mkdtemp(prefix="fg-e2e-servers-")
+        self.bin = os.path.join(self.work, "bin")
+        self.results = os.path.join(self.work, "results")
+        self.tmp = os.path.join(self.work, "tmp")
+        for folder in (self.bin, self.results, self.tmp):
+            os.mkdir(folder)
+
+    def tearDown(self):
+        shutil.rmtree(self.work, ignore_errors=True)
+
+    def stand_in(self, name):
+        path = os.path.join(self.bin, name)
+        with open(path, "w") as f:
+            f.write(STAND_IN.format(results=self.results))
+        os.chmod(path, 0o755)
+
+    def desktop(self):
+        return Desktop(PROGRAM, program_env={"PATH": self.bin, "TMPDIR": self.tmp})
+
+    def open_screen(self, desktop, code, caption):
+        window = desktop.start()
+        desktop.type(code)
+        desktop.click(window, *GO_BUTTON)
+        return desktop.wait_for_window(caption)
+
+    def wait_for_calls(self, count, timeout=10):
+        deadline = time.time() + timeout
+        while time.time() < deadline:
+            calls = sorted(name for name in os.listdir(self.results) if name.startswith("args-") and "." not in name)
+            if len(calls) >= count:
+                return [(read(os.path.join(self.results, c)).decode().splitlines(),
+                         read(os.path.join(self.results, c.replace("args", "file")))) for c in calls]
+            time.sleep(0.05)
+        self.fail(f"expected {count} server calls, got {os.listdir(self.results)}")
+
+    def assert_nothing_left(self):
+        self.assertEqual(os.listdir(self.tmp), [], "the program left files in its temporary folder")
+
+    def test_double_click_on_each_box_shows_its_presentation(self):
+        self.stand_in("soffice")
+        with self.desktop() as desktop:
+            screen = self.open_screen(desktop, "4705862", "Quendrel")
+            desktop.click(screen, *UPPER_BOX, repeat=2)
+            desktop.click(screen, *LOWER_BOX, repeat=2)
+            calls = self.wait_for_calls(2)
+            desktop.click(screen, *QUIT_GREETING)
+            self.assertEqual(desktop.wait_for_exit(), 0)
+        stored = {}
+        for name in ("seasonal-wishes.obj", "listening-test.obj"):
+            with open(os.path.join(ASSETS, "greeting", name), "rb") as f:
+                stored[f.read()[24:]] = name
+        handed = set()
+        for args, document in calls:
+            self.assertEqual(args[0], "--show")
+            self.assertEqual(len(args), 2)
+            self.assertTrue(olefile.isOleFile(document))
+            ole = olefile.OleFileIO(document)
+            self.assertEqual(ole.root.clsid, "64818D10-4F9B-11CF-86EA-00AA00B929E8")
+            self.assertIn(document, stored)
+            handed.add(stored[document])
+        self.assertEqual(handed, {"seasonal-wishes.obj", "listening-test.obj"})
+        self.assert_nothing_left()
+
+    def test_without_a_presentation_program_a_message_shows_and_the_screen_stays_usable(self):
+        with self.desktop() as desktop:
+            screen = self.open_screen(desktop, "4705862", "Quendrel")
+            desktop.click(screen, *UPPER_BOX, repeat=2)
+            desktop.wait_for_window("^Frostgleam$")
+            desktop.click(screen, *QUIT_GREETING)
+            self.assertEqual(desktop.wait_for_exit(), 0)
+        self.assert_nothing_left()
+
+    def test_double_click_on_the_loudspeaker_plays_the_recording(self):
+        self.stand_in("pw-play")
+        with self.desktop() as desktop:
+            screen = self.open_screen(desktop, "1", "^    $")
+            desktop.click(screen, *LOUDSPEAKER, repeat=2)
+            (args, wave), = self.wait_for_calls(1)
+            desktop.click(screen, *QUIT_WRONG_CODE)
+            self.assertEqual(desktop.wait_for_exit(), 0)
+        with open(os.path.join(SOURCE, "assets", "wrong_code_sound", "recording.wav"), "rb") as f:
+            self.assertEqual(wave, f.read())
+        self.assertEqual(len(args), 1)
+        self.assert_nothing_left()
+
+    def test_without_a_player_a_message_shows_and_the_quit_button_still_ends_the_program(self):
+        with self.desktop() as desktop:
+            screen = self.open_screen(desktop, "1", "^    $")
+            desktop.click(screen, *LOUDSPEAKER, repeat=2)
+            desktop.wait_for_window("^Frostgleam$")
+            desktop.click(screen, *QUIT_WRONG_CODE)
+            self.assertEqual(desktop.wait_for_exit(), 0)
+        self.assert_nothing_left()
+
+
+if __name__ == "__main__":
+    unittest.main(verbosity=2)
