@@ -1,7 +1,11 @@
-// Restore time of the two presentation objects (1.7 and 2.8 MB): it should
-// not grow with the document's large streams, which restore never copies.
+// Restore time of the two presentation objects at the sizes of the stored
+// documents (1.7 and 2.8 MB): it should not grow with the document's large
+// streams, which restore never copies. Then the greeting screen's own
+// description read with both of its objects restored, as its load does.
 #include "formats/ole/ObjectDataHeader.h"
 #include "formats/ole/EmbeddedObject.h"
+#include "screens/common/DescriptionReader.h"
+#include "screens/greeting/GreetingScreen.h"
 #include "tests/unit/formats_cfb/SampleDocuments.h"
 
 #include <benchmark/benchmark.h>
@@ -49,7 +53,24 @@ void restore(benchmark::State& state) {
     state.counters["bytes"] = static_cast<double>(stored.size());
 }
 
+void loadGreetingDescription(benchmark::State& state) {
+    const auto stored = fg::greeting::greetingScreen().description;
+    for (auto _ : state) {
+        auto screen = fg::screens::readDescription(stored);
+        for (const auto& control : screen->controls) {
+            if (control.objectData.empty()) continue;
+            ByteReader reader(control.objectData);
+            auto data = ole::readContainerObjectData(reader);
+            auto object = ole::restoreEmbeddedObject(data->compoundFile);
+            if (!object.ok()) state.SkipWithError(object.error().what.c_str());
+            benchmark::DoNotOptimize(object);
+        }
+    }
+    state.counters["bytes"] = static_cast<double>(stored.size());
+}
+
 }  // namespace
 
 BENCHMARK(restore)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(loadGreetingDescription)->Unit(benchmark::kMicrosecond);
 BENCHMARK_MAIN();
