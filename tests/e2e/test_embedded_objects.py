@@ -126,6 +126,35 @@ class Servers(unittest.TestCase):
         self.assertEqual(len(args), 1)
         self.assert_nothing_left()
 
+    def test_ending_the_program_stops_the_recording_and_removes_its_copy(self):
+        """By the quit button and by SIGTERM alike: no player is left."""
+        player = os.path.join(self.bin, "pw-play")
+        with open(player, "w") as f:
+            f.write(f"#!/bin/sh\necho $$ > {self.results}/pid.tmp\n/bin/mv {self.results}/pid.tmp {self.results}/pid\n"
+                    "exec /bin/sleep 60\n")
+        os.chmod(player, 0o755)
+        for how in ("quit button", "SIGTERM"):
+            with self.subTest(how=how), self.desktop() as desktop:
+                screen = self.open_screen(desktop, "1", "^    $")
+                desktop.click(screen, *LOUDSPEAKER, repeat=2)
+                pid_file = os.path.join(self.results, "pid")
+                deadline = time.time() + 10
+                while not os.path.exists(pid_file) and time.time() < deadline:
+                    time.sleep(0.05)
+                pid = int(read(pid_file))
+                os.remove(pid_file)
+                self.assertTrue(os.path.exists(f"/proc/{pid}"))
+                if how == "SIGTERM":
+                    desktop.process.terminate()
+                else:
+                    desktop.click(screen, *QUIT_WRONG_CODE)
+                self.assertEqual(desktop.wait_for_exit(), 0)
+                deadline = time.time() + 5
+                while os.path.exists(f"/proc/{pid}") and time.time() < deadline:
+                    time.sleep(0.05)
+                self.assertFalse(os.path.exists(f"/proc/{pid}"), "the player outlived the program")
+                self.assert_nothing_left()
+
     def test_without_a_player_a_message_shows_and_the_quit_button_still_ends_the_program(self):
         with self.desktop() as desktop:
             screen = self.open_screen(desktop, "1", "^    $")

@@ -2,6 +2,8 @@
 
 #include "platform/qt/ScreenWindow.h"
 
+#include <QApplication>
+#include <QMessageBox>
 #include <QTest>
 
 using namespace fg::testing;
@@ -64,6 +66,19 @@ TEST_F(OtherScreens, EachPresentationBoxShowsTheIconAloneAtTheTopOfItsInside) {
                 ASSERT_EQ(image.pixel(inside + QPoint(x, y)), kLightBlue) << x << "," << y;
             }
     }
+}
+
+TEST_F(OtherScreens, EnterOnTheFocusedBoxActivatesItAndWithoutAServerAMessageNamesWhatToInstall) {
+    auto& window = show("Form2");
+    QTest::keyClick(window.focusWidget(), Qt::Key_Return);
+    QMessageBox* message = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* box = qobject_cast<QMessageBox*>(top); box && box->isVisible()) message = box;
+    ASSERT_NE(message, nullptr);
+    EXPECT_FALSE(message->isModal());  // the screen behind stays usable
+    EXPECT_TRUE(message->text().contains(QStringLiteral("libreoffice-impress"))) << message->text().toStdString();
+    EXPECT_TRUE(window.isVisible());
+    message->close();
 }
 
 TEST_F(OtherScreens, GreetingTabCyclesTheThreeControlsThatTakeTheFocus) {

@@ -15,8 +15,17 @@ namespace fg::testing {
 
 class ScreenFixture : public ::testing::Test {
 protected:
+    // No outside program is ever started from a render test: the servers are
+    // looked for in a folder that does not exist.
+    static platform::qt::ObjectServers::Settings noServers() {
+        platform::qt::ObjectServers::Settings settings;
+        settings.searchPath = "/nonexistent-frostgleam-test";
+        return settings;
+    }
+
     ScreenFixture()
-        : program(platform, {&app::startScreen(), &greeting::greetingScreen(), &wrong_code::wrongCodeScreen()}) {
+        : platform(noServers()),
+          program(platform, {&app::startScreen(), &greeting::greetingScreen(), &wrong_code::wrongCodeScreen()}) {
         platform.attach(program);
         program.ensureGlobalService();
     }
