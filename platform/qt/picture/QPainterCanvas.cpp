@@ -29,24 +29,24 @@ QRect pixels(int left, int top, int right, int bottom) {
     return QRect(QPoint(left, top), QPoint(right - 1, bottom - 1));
 }
 
-QFont qtFont(const Font& spec) {
-    QFont font(QString::fromStdString(spec.faceName));
-    font.setWeight(static_cast<QFont::Weight>(std::clamp(spec.weight == 0 ? 400 : spec.weight, 100, 900)));
-    font.setItalic(spec.italic);
-    font.setUnderline(spec.underline);
-    font.setStrikeOut(spec.strikeOut);
+QFont qtFont(const Font& wanted) {
+    QFont font(QString::fromStdString(wanted.faceName));
+    font.setWeight(static_cast<QFont::Weight>(std::clamp(wanted.weight == 0 ? 400 : wanted.weight, 100, 900)));
+    font.setItalic(wanted.italic);
+    font.setUnderline(wanted.underline);
+    font.setStrikeOut(wanted.strikeOut);
     font.setStyleStrategy(QFont::NoAntialias);
     constexpr double kDefaultEm = 13;
     double em = kDefaultEm;
-    if (spec.height < 0) {
-        em = -spec.height;
-    } else if (spec.height > 0) {
+    if (wanted.height < 0) {
+        em = -wanted.height;
+    } else if (wanted.height > 0) {
         // A positive height is the cell (ascent and descent); find the em
         // that gives it.
         font.setPixelSize(100);
         const QFontMetricsF probe(font);
         const double cell = probe.ascent() + probe.descent();
-        em = cell > 0 ? spec.height * 100 / cell : spec.height;
+        em = cell > 0 ? wanted.height * 100 / cell : wanted.height;
     }
     font.setPixelSize(std::max(1, edge(em)));
     return font;
