@@ -1,0 +1,67 @@
+#include "platform/qt/Palette.h"
+#include "platform/qt/ScreenWindow.h"
+#include "platform/qt/TextLayout.h"
+#include "platform/qt/picture/ScreenFonts.h"
+
+#include <QFontMetrics>
+#include <gtest/gtest.h>
+
+using namespace fg::screens;
+
+namespace {
+
+// A screen with one label of the given caption in a box 150 x 20 pixels at (15, 15).
+QImage renderLabel(const std::u16string& caption) {
+    fg::platform::qt::ensureScreenFonts();
+    ScreenRecord screen;
+    screen.name = "FormT";
+    screen.clientWidth = 3000;
+    screen.clientHeight = 1500;
+    ControlRecord label = defaultControl(ControlKind::Label);
+    label.name = "Label1";
+    label.bounds = {225, 225, 2250, 300};
+    label.caption = caption;
+    label.font = Font{u"Tahoma", 97500, 400, false, false, false, kRussianCharset};
+    label.alignment = Alignment::Left;
+    screen.controls = {label};
+    fg::qt::ScreenWindow window(screen, {});
+    return window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+bool inkIn(const QImage& image, const QRect& area) {
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (image.pixel(x, y) == qRgb(0, 0, 0)) return true;
+    return false;
+}
+
+TEST(Label, LongCaptionWrapsAtWordsAndLosesTheLinesBelowItsBox) {
+    const std::u16string caption = u"Часть курса английского языка британского стиля для всех желающих";
+    const QFont font = fg::qt::toQFont(Font{u"Tahoma", 97500, 400, false, false, false, kRussianCharset});
+    const QStringList lines = fg::qt::wrapCaption(QString::fromStdU16String(caption), QFontMetrics(font), 150);
+    ASSERT_GE(lines.size(), 3);
+    for (const QString& line : lines) EXPECT_LE(fg::qt::visibleWidth(line, QFontMetrics(font)), 150) << line.toStdString();
+    EXPECT_EQ(lines.join(u' '), QString::fromStdU16String(caption));  // broken at spaces only
+
+    const QImage image = renderLabel(caption);
+    EXPECT_TRUE(inkIn(image, QRect(15, 15, 150, 20)));
+    EXPECT_FALSE(inkIn(image, QRect(0, 35, 200, 60)));  // where the third and later lines would stand
+}
+
+TEST(Label, LeadingTrailingAndDoubleSpacesAreKept) {
+    const QFont font = fg::qt::toQFont(Font{u"Tahoma", 97500, 400, false, false, false, kRussianCharset});
+    const QStringList lines = fg::qt::wrapCaption(QStringLiteral("  a  b "), QFontMetrics(font), 500);
+    ASSERT_EQ(lines.size(), 1);
+    EXPECT_EQ(lines.front(), QStringLiteral("  a  b "));
+    // The leading spaces move the text right: the caption starts later than without them.
+    const QImage spaced = renderLabel(u"  x");
+    const QImage plain = renderLabel(u"x");
+    auto firstInkColumn = [](const QImage& image) {
+        for (int x = 15; x < 165; ++x)
+            if (inkIn(image, QRect(x, 15, 1, 20))) return x;
+        return -1;
+    };
+    EXPECT_GT(firstInkColumn(spaced), firstInkColumn(plain));
+}
+
+}  // namespace
