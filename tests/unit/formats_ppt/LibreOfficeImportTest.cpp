@@ -3,7 +3,7 @@
 // file to PDF, and poppler's tools count the pages and extract the texts.
 
 #include "formats/core/Cp1251.h"
-#include "formats/ppt/Guid.h"
+#include "formats/cfb/CompoundFileWriter.h"
 #include "formats/ppt/PresentationWriter.h"
 
 #include <gtest/gtest.h>
@@ -57,16 +57,6 @@ std::string readText(const fs::path& path) {
 
 std::string utf8(std::u16string_view text) { return utf16ToUtf8(text); }
 
-std::string hex(const ByteVector& bytes) {
-    static constexpr char digits[] = "0123456789ABCDEF";
-    std::string out;
-    for (std::byte b : bytes) {
-        out.push_back(digits[std::to_integer<int>(b) >> 4]);
-        out.push_back(digits[std::to_integer<int>(b) & 0xF]);
-    }
-    return out;
-}
-
 class TemporaryFolder {
 public:
     TemporaryFolder() {
@@ -91,9 +81,6 @@ TEST(LibreOfficeImport, ShowsEverySlideWithItsTexts) {
     const std::string pdftotext = findProgram("pdftotext");
     if (soffice.empty() || pdfinfo.empty() || pdftotext.empty())
         GTEST_SKIP() << "needs soffice (libreoffice-impress) and pdfinfo, pdftotext (poppler-utils)";
-    const char* python = std::getenv("FG_PYTHON");
-    const char* packer = std::getenv("FG_MAKE_COMPOUND_FILE");
-    ASSERT_TRUE(python && packer) << "FG_PYTHON and FG_MAKE_COMPOUND_FILE are set by the build";
 
     PresentationDocument document;
     document.title = u"Проверка импорта";
@@ -107,18 +94,14 @@ TEST(LibreOfficeImport, ShowsEverySlideWithItsTexts) {
 
     TemporaryFolder folder;
     ASSERT_FALSE(folder.path().empty());
-    std::vector<std::string> packArgs{python, packer, (folder.path() / "test.ppt").string(), "--clsid",
-                                      hex(CLSID_PowerPointShow8.bytes())};
-    int index = 0;
-    for (const NamedStream& stream : streams->streams()) {
-        const fs::path file = folder.path() / ("stream" + std::to_string(index++));
-        std::ofstream(file, std::ios::binary)
-            .write(reinterpret_cast<const char*>(stream.data->data()), static_cast<std::streamsize>(stream.data->size()));
-        std::string name = utf8(stream.name);
-        if (!name.empty() && name[0] == '\x05') name = "\\x05" + name.substr(1);
-        packArgs.push_back(name + "=" + file.string());
-    }
-    ASSERT_EQ(run(packArgs, folder.path() / "pack.log"), 0) << readText(folder.path() / "pack.log");
+    cfb::CompoundFileContents contents;
+    contents.rootClsid = cfb::ClassId::parse("{64818D10-4F9B-11CF-86EA-00AA00B929E8}").value();
+    for (const NamedStream& stream : streams->streams())
+        contents.entries.push_back(cfb::StreamItem{std::u16string(stream.name), *stream.data});
+    auto file = cfb::writeCompoundFile(contents);
+    ASSERT_TRUE(file.ok()) << file.error().describe();
+    std::ofstream(folder.path() / "test.ppt", std::ios::binary)
+        .write(reinterpret_cast<const char*>(file->data()), static_cast<std::streamsize>(file->size()));
 
     const fs::path log = folder.path() / "soffice.log";
     ASSERT_EQ(run({soffice, "--headless", "-env:UserInstallation=file://" + (folder.path() / "profile").string(),
