@@ -23,14 +23,14 @@ Status DescriptionWriter::writeText(std::u16string_view value) {
     FG_TRY(std::string stored, formats::encodeCp1251(value));
     if (stored.size() > std::numeric_limits<std::uint16_t>::max())
         return formats::Error{"text longer than 65,535 bytes", 0};
-    formats::ByteWriter& writer = inControl_ ? control_ : out_;
+    formats::ByteWriter& writer = current();
     writer.u16(static_cast<std::uint16_t>(stored.size())).text(stored);
     return formats::success();
 }
 
 Status DescriptionWriter::writeFont(const Font& value) {
     FG_CHECK(writeText(value.face));
-    formats::ByteWriter& writer = inControl_ ? control_ : out_;
+    formats::ByteWriter& writer = current();
     writer.u32(value.sizeTenThousandths).u16(value.weight);
     writer.u8(static_cast<std::uint8_t>((value.italic ? 1 : 0) | (value.underline ? 2 : 0) | (value.strikeOut ? 4 : 0)));
     writer.u8(value.charset);
@@ -38,7 +38,7 @@ Status DescriptionWriter::writeFont(const Font& value) {
 }
 
 void DescriptionWriter::writePicture(const PictureField& value) {
-    formats::ByteWriter& writer = inControl_ ? control_ : out_;
+    formats::ByteWriter& writer = current();
     if (!value.hasPicture()) {
         writer.u8(0);
         return;

@@ -41,6 +41,8 @@ public:
     formats::ByteVector finish() &&;
 
 private:
+    // The screen's properties, or the control's being written.
+    formats::ByteWriter& current() { return inControl_ ? control_ : out_; }
     void endPropertyList();
     formats::Status writeText(std::u16string_view value);
     formats::Status writeFont(const Font& value);

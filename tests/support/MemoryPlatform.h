@@ -14,7 +14,7 @@ namespace fg::testing {
 
 class MemoryControl : public screens::Control {
 public:
-    explicit MemoryControl(screens::ControlRecord record) : record(std::move(record)), text(this->record.caption) {}
+    explicit MemoryControl(screens::ControlRecord stored) : record(std::move(stored)), text(record.caption) {}
     std::string displayName() const override { return record.displayName(); }
 
     screens::ControlRecord record;

@@ -4,6 +4,8 @@
 
 #include "AssetFile.h"
 #include "formats/core/ByteReader.h"
+#include "formats/image/Bmp.h"
+#include "formats/image/Dib.h"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +26,8 @@ struct Rgb {
 };
 constexpr Rgb white{255, 255, 255};
 
-// The pixels, top row first, of a bottom-up 24-bit bitmap file of 32 x 32.
+// The pixels, top row first, of the bitmap file, which must have the stored
+// layout: a bottom-up 24-bit bitmap of 32 x 32 with no colour table.
 Result<std::vector<Rgb>> readPicture(Bytes file) {
     ByteReader in(file);
     constexpr auto bm = tag("BM");
@@ -32,27 +35,16 @@ Result<std::vector<Rgb>> readPicture(Bytes file) {
     FG_TRY(std::uint32_t fileSize, in.u32());
     FG_CHECK(in.skip(4));
     FG_TRY(std::uint32_t bitsOffset, in.u32());
-    FG_TRY(std::uint32_t headerSize, in.u32());
-    FG_TRY(std::int32_t width, in.i32());
-    FG_TRY(std::int32_t height, in.i32());
-    FG_TRY(std::uint16_t planes, in.u16());
-    FG_TRY(std::uint16_t bitCount, in.u16());
-    FG_TRY(std::uint32_t compression, in.u32());
-    FG_TRY(std::uint32_t imageSize, in.u32());
-    if (fileSize != file.size() || bitsOffset != 54 || headerSize != 40 || width != side || height != side ||
-        planes != 1 || bitCount != 24 || compression != 0 || imageSize != side * side * 3)
+    FG_TRY(DibLayout layout, readDibLayout(file.subspan(kBitmapFileHeaderSize), side));
+    const BITMAPINFOHEADER& h = layout.header;
+    if (fileSize != file.size() || bitsOffset != 54 || h.biSize != 40 || h.biWidth != side || h.biHeight != side ||
+        h.biPlanes != 1 || h.biBitCount != 24 || h.biCompression != 0 || h.biSizeImage != side * side * 3 ||
+        layout.bits.size() != side * side * 3)
         return in.fail("not the 32 x 32, 24-bit, bottom-up layout");
-    FG_CHECK(in.seek(bitsOffset));
-    std::vector<Rgb> pixels(side * side);
-    for (int row = side - 1; row >= 0; --row) {
-        for (int col = 0; col < side; ++col) {
-            FG_TRY(std::uint8_t b, in.u8());
-            FG_TRY(std::uint8_t g, in.u8());
-            FG_TRY(std::uint8_t r, in.u8());
-            pixels[std::size_t(row * side + col)] = Rgb{r, g, b};
-        }
-    }
-    if (!in.atEnd()) return in.fail("bytes after the pixels");
+    FG_TRY(Image image, readBmp(file));
+    std::vector<Rgb> pixels;
+    for (std::uint32_t argb : image.pixels)
+        pixels.push_back(Rgb{int(argb >> 16 & 0xFF), int(argb >> 8 & 0xFF), int(argb & 0xFF)});
     return pixels;
 }
 
