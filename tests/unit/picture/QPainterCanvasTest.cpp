@@ -74,6 +74,18 @@ TEST(QPainterCanvas, OutlineAndFillKeepTheirOwnColours) {
     }
 }
 
+TEST(QPainterCanvas, PolygonsFillInsideTheirOutlineOnly) {
+    MetafileWriter w;
+    w.selectObject(w.createPenIndirect(PS_SOLID, 1, 0x000000FF));
+    w.selectObject(w.createBrushIndirect(BS_SOLID, 0x0000FF00));
+    const Point16 triangle[] = {{2, 2}, {18, 2}, {2, 18}};
+    w.polygon(triangle);
+    const QImage image = render(std::move(w).finish(), QSize(20, 20));
+    EXPECT_EQ(image.pixel(2, 10), 0xFFFF0000) << "the outline";
+    EXPECT_EQ(image.pixel(5, 5), 0xFF00FF00) << "the inside";
+    EXPECT_EQ(image.pixel(15, 15), kBackground) << "beyond the slanted edge";
+}
+
 TEST(QPainterCanvas, MaskThenInvertDrawsTheIconOpaqueOverAnyBackground) {
     Image icon(32, 32, 0xFFFFFF00);
     for (int i = 0; i < 32; ++i) icon.at(i, i) = 0xFF000000;  // black must stay black, not show the background
