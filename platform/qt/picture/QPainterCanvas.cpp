@@ -74,8 +74,18 @@ void QPainterCanvas::rectangle(const DeviceRect& bounds, const Pen& pen, const B
         bottom += width - 1 - outward;
     }
     if (right <= left || bottom <= top) return;
-    painter_.fillRect(pixels(left, top, right, bottom), colour(pen.colorRef));
-    if (fills && right - left > 2 * width && bottom - top > 2 * width)
+    const bool hasInside = right - left > 2 * width && bottom - top > 2 * width;
+    if (!hasInside) {
+        painter_.fillRect(pixels(left, top, right, bottom), colour(pen.colorRef));
+        return;
+    }
+    // The outline as four bands, so that a null brush leaves the inside as it was.
+    const QColor edges = colour(pen.colorRef);
+    painter_.fillRect(pixels(left, top, right, top + width), edges);
+    painter_.fillRect(pixels(left, bottom - width, right, bottom), edges);
+    painter_.fillRect(pixels(left, top + width, left + width, bottom - width), edges);
+    painter_.fillRect(pixels(right - width, top + width, right, bottom - width), edges);
+    if (fills)
         painter_.fillRect(pixels(left + width, top + width, right - width, bottom - width), colour(brush.colorRef));
 }
 
