@@ -31,8 +31,8 @@ namespace {
 constexpr int kMaxRemovalDepth = 16;
 // Bytes per write call; large writes may come back short anyway.
 constexpr std::size_t kWriteChunk = std::size_t{1} << 20;
-// A servers record longer than this was not written by us; its start is read.
-constexpr std::size_t kMaxRecordSize = 4096;
+// Of a servers record, only the end is read: the latest servers stand there.
+constexpr std::size_t kMaxRecordRead = 4096;
 // Names tried before giving up on finding a free one.
 constexpr int kNameAttempts = 100;
 constexpr std::string_view kNameCharacters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
@@ -150,15 +150,19 @@ std::optional<ServersRecord> readRecord(int folderFd) {
     if (fd.get() < 0 || ::fstat(fd.get(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
     ServersRecord record;
     record.written = status.st_mtim;
-    char text[kMaxRecordSize];
+    const std::size_t fileSize = static_cast<std::size_t>(status.st_size);
+    const std::size_t start = fileSize > kMaxRecordRead ? fileSize - kMaxRecordRead : 0;
+    char text[kMaxRecordRead];
     std::size_t size = 0;
     while (size < sizeof text) {
-        ssize_t got = ::read(fd.get(), text + size, sizeof text - size);
+        ssize_t got = ::pread(fd.get(), text + size, sizeof text - size, static_cast<off_t>(start + size));
         if (got < 0 && errno == EINTR) continue;
         if (got <= 0) break;
         size += static_cast<std::size_t>(got);
     }
     std::string_view rest(text, size);
+    // Read from within the record: its first line may be cut.
+    if (start > 0) rest.remove_prefix(std::min(rest.find('\n') + 1, rest.size()));
     while (!rest.empty()) {
         std::size_t end = std::min(rest.find('\n'), rest.size());
         std::string_view line = rest.substr(0, end);

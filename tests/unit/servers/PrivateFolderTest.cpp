@@ -295,6 +295,8 @@ TEST(PrivateFolderTest, StaleHandedOverFoldersAreThoseNoServerNeeds) {
     const std::string running = std::to_string(::getppid());
     const std::string ours = std::to_string(::getpid());
     constexpr auto grace = std::chrono::seconds(60);
+    std::string manyDead;  // a server started again and again
+    for (int i = 0; i < 2000; ++i) manyDead += dead + "\n";
     struct Case {
         const char* label;
         std::string owner;  // the process id in the folder's name
@@ -304,6 +306,7 @@ TEST(PrivateFolderTest, StaleHandedOverFoldersAreThoseNoServerNeeds) {
     };
     const Case cases[] = {
         {"server runs, long ago", dead, dead + "\n" + running + "\n", std::chrono::hours(5), false},
+        {"long record, its latest server runs", dead, manyDead + running + "\n", std::chrono::hours(5), false},
         {"server ended, recently", dead, dead + "\n", std::chrono::seconds(5), false},
         {"server ended, long ago", dead, dead + "\n", std::chrono::hours(5), true},
         {"of a running program, server ended long ago", ours, dead + "\n", std::chrono::hours(5), true},
