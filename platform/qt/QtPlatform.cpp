@@ -183,14 +183,16 @@ void QtPlatform::activate(ScreenWindow& window, const HostedObject& object,
 void QtPlatform::showVerbMenu(ScreenWindow& window, const HostedObject& object, QPoint at) {
     auto serverClass = servers_->serverFor(objectClassOf(object.object()));
     QMenu menu(&window);
-    if (!serverClass.ok()) menu.addAction(QStringLiteral("(no program for this object)"))->setEnabled(false);
-    const std::vector<std::string> verbs = serverClass.ok() ? (*serverClass)->verbs : std::vector<std::string>();
-    for (std::size_t i = 0; i < verbs.size(); ++i) {
-        QAction* action = menu.addAction(QString::fromStdString(verbs[i]));
+    if (!serverClass.ok()) {
+        menu.addAction(QStringLiteral("(no program for this object)"))->setEnabled(false);
+    } else {
         const platform::qt::ServerClass* chosen = *serverClass;
-        QObject::connect(action, &QAction::triggered, &window, [this, &window, &object, chosen, i] {
-            activate(window, object, *chosen, static_cast<int>(i));
-        });
+        for (std::size_t i = 0; i < chosen->verbs.size(); ++i) {
+            QAction* action = menu.addAction(QString::fromStdString(chosen->verbs[i]));
+            QObject::connect(action, &QAction::triggered, &window, [this, &window, &object, chosen, i] {
+                activate(window, object, *chosen, static_cast<int>(i));
+            });
+        }
     }
     menu.exec(at);
 }
