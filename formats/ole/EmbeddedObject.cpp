@@ -35,10 +35,10 @@ Result<EmbeddedObject> restoreEmbeddedObject(Bytes compoundFile) {
         FG_TRY(ByteVector bytes, s.readStream(*compObj));
         FG_TRY(object.compObj_, CompObjStream::read(bytes));
     }
-    FG_TRY(const cfb::DirectoryEntry* presentation, findStream(s, OlePresentationStream::kStreamName));
-    if (presentation) {
-        FG_TRY(object.presentationBytes_, s.readStream(*presentation));
-        FG_TRY(object.presentation_, OlePresentationStream::read(object.presentationBytes_));
+    FG_TRY(const cfb::DirectoryEntry* pictureEntry, findStream(s, OlePresentationStream::kStreamName));
+    if (pictureEntry) {
+        FG_TRY(object.cachedPictureBytes_, s.readStream(*pictureEntry));
+        FG_TRY(object.cachedPicture_, OlePresentationStream::read(object.cachedPictureBytes_));
     }
     return object;
 }

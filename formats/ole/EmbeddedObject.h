@@ -15,7 +15,7 @@ namespace fg::formats::ole {
 
 class EmbeddedObject {
 public:
-    // Move-only: the presentation's picture views bytes that this object owns.
+    // Move-only: the cached picture views bytes that this object owns.
     EmbeddedObject(EmbeddedObject&&) = default;
     EmbeddedObject& operator=(EmbeddedObject&&) = default;
     EmbeddedObject(const EmbeddedObject&) = delete;
@@ -32,7 +32,8 @@ public:
     // Each is absent when the storage has no such stream.
     const std::optional<OleStream>& ole() const { return ole_; }
     const std::optional<CompObjStream>& compObj() const { return compObj_; }
-    const std::optional<OlePresentationStream>& presentation() const { return presentation_; }
+    // The cached picture that the host paints (\2OlePres000), with its aspect and size.
+    const std::optional<OlePresentationStream>& cachedPicture() const { return cachedPicture_; }
 
 private:
     friend Result<EmbeddedObject> restoreEmbeddedObject(Bytes compoundFile);
@@ -41,8 +42,8 @@ private:
     cfb::CompoundFile storage_;
     std::optional<OleStream> ole_;
     std::optional<CompObjStream> compObj_;
-    ByteVector presentationBytes_;
-    std::optional<OlePresentationStream> presentation_;
+    ByteVector cachedPictureBytes_;
+    std::optional<OlePresentationStream> cachedPicture_;
 };
 
 // Opens the compound file (which must outlive the result) and reads the

@@ -35,13 +35,13 @@ Result<HostedObject> HostedObject::restore(screens::ControlKind kind, Bytes obje
 }
 
 QSize HostedObject::naturalSize() const {
-    const auto& picture = object_.presentation();
+    const auto& picture = object_.cachedPicture();
     if (!picture) return {};
     return QSize(himetricToPixels(picture->width), himetricToPixels(picture->height));
 }
 
 void HostedObject::paintCachedPicture(QPainter& painter, const QRect& target) const {
-    const auto& picture = object_.presentation();
+    const auto& picture = object_.cachedPicture();
     if (!picture || picture->clipboardFormat.kind != ole::ClipboardFormat::Kind::Standard ||
         picture->clipboardFormat.standard != ole::CF_METAFILEPICT)
         return;

@@ -18,8 +18,6 @@ public:
     static formats::Result<HostedObject> restore(screens::ControlKind kind, formats::Bytes objectData);
 
     const formats::ole::EmbeddedObject& object() const { return object_; }
-    // The compound file as stored, to hand to the object's server.
-    formats::Bytes document() const { return object_.document(); }
 
     // The cached picture's natural size in pixels at 96 dots per inch.
     QSize naturalSize() const;

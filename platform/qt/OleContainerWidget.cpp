@@ -42,12 +42,28 @@ void OleContainerWidget::mouseDoubleClickEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton && object_) emit verbRequested(0);
 }
 
+namespace {
+bool isEnter(const QKeyEvent& event) {
+    return event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
+}
+}  // namespace
+
 void OleContainerWidget::keyPressEvent(QKeyEvent* event) {
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && object_) {
-        emit verbRequested(0);
+    if (isEnter(*event) && object_) {
+        // A held key repeats, and one press is one activation. The window
+        // system sends each repeat as a release and a press of one moment;
+        // Qt marks them only when both are waiting together, which they are
+        // not while the program was busy starting a server.
+        const bool repeat = event->isAutoRepeat() || (enterReleasedAt_ && *enterReleasedAt_ == event->timestamp());
+        if (!repeat) emit verbRequested(0);
         return;
     }
     QWidget::keyPressEvent(event);
+}
+
+void OleContainerWidget::keyReleaseEvent(QKeyEvent* event) {
+    if (isEnter(*event)) enterReleasedAt_ = event->timestamp();
+    QWidget::keyReleaseEvent(event);
 }
 
 void OleContainerWidget::contextMenuEvent(QContextMenuEvent* event) {

@@ -2,7 +2,8 @@
 // An OLE container box: filled with its background colour, the object's
 // cached picture at its natural size from the top-left corner of the inside,
 // clipped, and the sunken frame around it. It takes the focus; a double-click
-// or Enter runs the object's primary verb, a right-click offers its verbs.
+// or Enter runs the object's primary verb (a held Enter once), a right-click
+// offers its verbs.
 
 #include "platform/qt/HostedObject.h"
 #include "screens/common/ControlRecord.h"
@@ -32,11 +33,14 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     const screens::ControlRecord& record_;
     std::optional<HostedObject> object_;
+    // When Enter was last let go, in the window system's time.
+    std::optional<quint64> enterReleasedAt_;
 };
 
 }  // namespace fg::qt

@@ -3,9 +3,8 @@
 #include "platform/qt/Palette.h"
 #include "platform/qt/picture/ScreenFonts.h"
 #include "platform/qt/TextBoxWidget.h"
-#include "formats/ole/OleNativeStream.h"
-#include "formats/wave/WaveReader.h"
 #include "screens/common/DescriptionReader.h"
+#include "screens/common/ServerDocument.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -161,50 +160,39 @@ void QtPlatform::reportRunTimeError(const RunTimeError& error) {
     box.exec();
 }
 
-namespace {
-
-// The class by which the object's server is registered: its programmatic
-// identifier, from its class record.
-std::string objectClass(const HostedObject& object) {
-    const auto& compObj = object.object().compObj();
-    return compObj ? compObj->progId : std::string();
-}
-
-// What the server is given: the compound file as stored, or, for an object
-// converted from the first OLE (a recording), its native data.
-formats::Result<formats::Bytes> serverDocument(const HostedObject& object, formats::ByteVector& buffer) {
-    const auto& storage = object.object().storage();
-    const auto* native = storage.find(formats::ole::OleNativeStream::kStreamName);
-    if (!native) return object.document();
-    FG_TRY(buffer, storage.readStream(*native));
-    FG_TRY(formats::ole::OleNativeStream stream, formats::ole::OleNativeStream::read(buffer));
-    FG_TRY(formats::WaveFile wave, formats::readWave(stream.nativeData));
-    (void)wave;  // only a recording the players can take is handed on
-    return stream.nativeData;
-}
-
-}  // namespace
-
 void QtPlatform::activate(ScreenWindow& window, const HostedObject& object, int verb) {
-    formats::ByteVector buffer;
-    auto document = serverDocument(object, buffer);
+    auto serverClass = servers_->serverFor(objectClassOf(object.object()));
+    if (!serverClass.ok()) {
+        tell(&window, serverClass.error().what);
+        return;
+    }
+    activate(window, object, **serverClass, verb);
+}
+
+void QtPlatform::activate(ScreenWindow& window, const HostedObject& object,
+                          const platform::qt::ServerClass& serverClass, int verb) {
+    auto document = ServerDocument::of(object.object());
     if (!document.ok()) {
         tell(&window, "The object's recording cannot be played: " + document.error().what);
         return;
     }
-    formats::Status started = servers_->activate(objectClass(object), verb, *document);
+    formats::Status started = servers_->activate(serverClass, &object, verb, document->bytes());
     if (!started.ok()) tell(&window, started.error().what);
 }
 
 void QtPlatform::showVerbMenu(ScreenWindow& window, const HostedObject& object, QPoint at) {
-    const std::vector<std::string> verbs = servers_->verbs(objectClass(object));
+    auto serverClass = servers_->serverFor(objectClassOf(object.object()));
     QMenu menu(&window);
-    if (verbs.empty()) menu.addAction(QStringLiteral("(no program for this object)"))->setEnabled(false);
-    for (std::size_t i = 0; i < verbs.size(); ++i) {
-        QAction* action = menu.addAction(QString::fromStdString(verbs[i]));
-        QObject::connect(action, &QAction::triggered, &window, [this, &window, &object, i] {
-            activate(window, object, static_cast<int>(i));
-        });
+    if (!serverClass.ok()) {
+        menu.addAction(QStringLiteral("(no program for this object)"))->setEnabled(false);
+    } else {
+        const platform::qt::ServerClass* chosen = *serverClass;
+        for (std::size_t i = 0; i < chosen->verbs.size(); ++i) {
+            QAction* action = menu.addAction(QString::fromStdString(chosen->verbs[i]));
+            QObject::connect(action, &QAction::triggered, &window, [this, &window, &object, chosen, i] {
+                activate(window, object, *chosen, static_cast<int>(i));
+            });
+        }
     }
     menu.exec(at);
 }

@@ -38,7 +38,10 @@ public:
     platform::qt::ObjectServers& servers() { return *servers_; }
 
 private:
+    // Looks the object's server up once and carries it into the activation.
     void activate(ScreenWindow& window, const HostedObject& object, int verb);
+    void activate(ScreenWindow& window, const HostedObject& object, const platform::qt::ServerClass& serverClass,
+                  int verb);
     void showVerbMenu(ScreenWindow& window, const HostedObject& object, QPoint at);
     void tell(QWidget* parent, const std::string& message);
     void place(ScreenWindow& window, const screens::ScreenRecord& record);

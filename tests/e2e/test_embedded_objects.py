@@ -1,10 +1,12 @@
 """The real program under Xvfb: double-clicks on the presentation boxes and
 on the loudspeaker hand the stored objects to stand-in servers found on
-PATH; with no server a message shows and the program goes on; nothing is
-left in the temporary folder after the program ends."""
+PATH; with no server a message shows and the program goes on. A player's
+copy goes when the program ends; a presentation's copy stays while its
+server may still read it, and a later start removes it once none does."""
 
 import os
 import shutil
+import signal
 import sys
 import tempfile
 import time
@@ -33,6 +35,19 @@ for last; do :; done
 /bin/mv "$out/args-$n.tmp" "$out/args-$n"
 """
 
+# A presentation program that takes its time: it reads its file only after
+# {delay} seconds, reports what it read, and goes on showing it.
+SLOW_STAND_IN = """#!/bin/sh
+out="{results}"
+n=$$
+echo $n >> "$out/starts"
+for last; do :; done
+/bin/sleep {delay}
+/bin/cp "$last" "$out/read-$n.tmp"
+/bin/mv "$out/read-$n.tmp" "$out/read-$n"
+exec /bin/sleep 60
+"""
+
 
 def read(path):
     with open(path, "rb") as f:
@@ -44,21 +59,71 @@ class Servers(unittest.TestCase):
         self.work = tempfile.mkdtemp(prefix="fg-e2e-servers-")
         self.bin = os.path.join(self.work, "bin")
         self.results = os.path.join(self.work, "results")
-        self.tmp = os.path.join(self.work, "tmp")
-        for folder in (self.bin, self.results, self.tmp):
-            os.mkdir(folder)
+        # The per-user runtime folder is preferred to the temporary folder.
+        self.tmp = os.path.join(self.work, "runtime")
+        self.spare = os.path.join(self.work, "tmp")
+        for folder in (self.bin, self.results, self.tmp, self.spare):
+            os.mkdir(folder, 0o700)
 
     def tearDown(self):
+        # Stand-ins that still show are stopped, with what they started:
+        # nothing is left running.
+        for pid in self.starts():
+            try:
+                group = os.getpgid(int(pid))  # a session of the stand-in's own
+                if group != os.getpgrp():
+                    os.killpg(group, signal.SIGKILL)
+            except ProcessLookupError:
+                pass
         shutil.rmtree(self.work, ignore_errors=True)
 
-    def stand_in(self, name):
+    def stand_in(self, name, script=STAND_IN, **values):
         path = os.path.join(self.bin, name)
         with open(path, "w") as f:
-            f.write(STAND_IN.format(results=self.results))
+            f.write(script.format(results=self.results, **values))
         os.chmod(path, 0o755)
 
     def desktop(self):
-        return Desktop(PROGRAM, program_env={"PATH": self.bin, "TMPDIR": self.tmp})
+        return Desktop(PROGRAM, program_env={"PATH": self.bin, "XDG_RUNTIME_DIR": self.tmp, "TMPDIR": self.spare})
+
+    def starts(self):
+        path = os.path.join(self.results, "starts")
+        return read(path).decode().split() if os.path.exists(path) else []
+
+    def wait_for(self, done, what, timeout=10):
+        deadline = time.time() + timeout
+        while not done():
+            if time.time() > deadline:
+                self.fail(f"no {what} within {timeout} s")
+            time.sleep(0.05)
+
+    def handed_over(self):
+        """The folders left for presentation programs, each with its record and copy."""
+        folders = [os.path.join(self.tmp, name) for name in os.listdir(self.tmp)]
+        for folder in folders:
+            self.assertEqual(sorted(os.listdir(folder)), [".servers", "presentation.ppt"])
+        return folders
+
+    def start_and_end(self):
+        """A start of the program, ended at once."""
+        with self.desktop() as desktop:
+            desktop.start()
+            desktop.process.terminate()
+            self.assertEqual(desktop.wait_for_exit(), 0)
+
+    def start_again_later(self):
+        """A start after the hand-over time has passed."""
+        for folder in self.handed_over():
+            hour_ago = time.time() - 3600
+            os.utime(os.path.join(folder, ".servers"), (hour_ago, hour_ago))
+        self.start_and_end()
+
+    def show_upper_box(self, desktop, clicks):
+        """Clicks on the upper box; returns the greeting screen once a program started."""
+        screen = self.open_screen(desktop, "4705862", "Quendrel")
+        desktop.click(screen, *UPPER_BOX, repeat=clicks)
+        self.wait_for(lambda: self.starts(), "presentation program")
+        return screen
 
     def open_screen(self, desktop, code, caption):
         window = desktop.start()
@@ -77,7 +142,8 @@ class Servers(unittest.TestCase):
         self.fail(f"expected {count} server calls, got {os.listdir(self.results)}")
 
     def assert_nothing_left(self):
-        self.assertEqual(os.listdir(self.tmp), [], "the program left files in its temporary folder")
+        self.assertEqual(os.listdir(self.tmp), [], "the program left files in its private folder")
+        self.assertEqual(os.listdir(self.spare), [], "the program used the temporary folder")
 
     def test_double_click_on_each_box_shows_its_presentation(self):
         self.stand_in("soffice")
@@ -102,7 +168,53 @@ class Servers(unittest.TestCase):
             self.assertIn(document, stored)
             handed.add(stored[document])
         self.assertEqual(handed, {"seasonal-wishes.obj", "listening-test.obj"})
+        self.assertEqual(len(self.handed_over()), 2)
+        self.start_again_later()
         self.assert_nothing_left()
+
+    def test_quitting_while_the_show_loads_leaves_the_program_its_file(self):
+        self.stand_in("soffice", SLOW_STAND_IN, delay=2)
+        with self.desktop() as desktop:
+            screen = self.show_upper_box(desktop, 2)
+            desktop.click(screen, *QUIT_GREETING)
+            self.assertEqual(desktop.wait_for_exit(), 0)
+        (pid,) = self.starts()
+        self.assertFalse(os.path.exists(os.path.join(self.results, f"read-{pid}")), "read before the program ended")
+        self.wait_for(lambda: os.path.exists(os.path.join(self.results, f"read-{pid}")), "read")
+        with open(os.path.join(ASSETS, "greeting", "seasonal-wishes.obj"), "rb") as f:
+            self.assertEqual(read(os.path.join(self.results, f"read-{pid}")), f.read()[24:])
+        # Still showing: a start now keeps its file.
+        (folder,) = self.handed_over()
+        self.start_and_end()
+        self.assertEqual(self.handed_over(), [folder])
+
+    def test_held_enter_starts_one_program(self):
+        """Enter held down repeats; a repetition is no new activation. This
+        program hands the file on and ends at once, as a presentation program
+        does when one of its own already runs: nothing else holds it back."""
+        self.stand_in("soffice")
+        with self.desktop() as desktop:
+            screen = self.open_screen(desktop, "4705862", "Quendrel")
+            # The upper box has the focus when the screen shows.
+            desktop.xdotool("keydown", "Return")
+            time.sleep(2)
+            desktop.xdotool("keyup", "Return")
+            self.wait_for_calls(1)
+            time.sleep(1)
+            self.assertEqual(len(self.wait_for_calls(1)), 1)
+            self.assertEqual(len(self.handed_over()), 1)
+            desktop.click(screen, *QUIT_GREETING)
+            self.assertEqual(desktop.wait_for_exit(), 0)
+
+    def test_double_clicks_while_the_program_starts_make_one_copy(self):
+        self.stand_in("soffice", SLOW_STAND_IN, delay=30)
+        with self.desktop() as desktop:
+            screen = self.show_upper_box(desktop, 40)
+            time.sleep(1)
+            self.assertEqual(len(self.starts()), 1)
+            self.assertEqual(len(self.handed_over()), 1)
+            desktop.click(screen, *QUIT_GREETING)
+            self.assertEqual(desktop.wait_for_exit(), 0)
 
     def test_without_a_presentation_program_a_message_shows_and_the_screen_stays_usable(self):
         with self.desktop() as desktop:

@@ -1,6 +1,7 @@
 #include "platform/qt/servers/ObjectServers.h"
 
 #include "platform/qt/servers/ExecutableSearch.h"
+#include "platform/qt/servers/ProcessState.h"
 
 namespace fg::platform::qt {
 
@@ -23,7 +24,7 @@ std::string howItEnded(const ChildExit& exit) {
 }  // namespace
 
 ObjectServers::ObjectServers(Settings settings) : settings_(std::move(settings)) {
-    PrivateFolder::removeStaleFolders(settings_.temporaryRoot);
+    PrivateFolder::removeStaleFolders(settings_.temporaryRoot, settings_.handOverGrace);
 }
 
 ObjectServers::~ObjectServers() {
@@ -34,43 +35,89 @@ std::string ObjectServers::searchPath() const {
     return settings_.searchPath ? *settings_.searchPath : currentSearchPath();
 }
 
-std::vector<std::string> ObjectServers::verbs(std::string_view objectClass) const {
-    const ServerClass* serverClass = settings_.registry.find(objectClass);
-    return serverClass ? serverClass->verbs : std::vector<std::string>();
-}
-
-Status ObjectServers::activate(std::string_view objectClass, int verb, formats::Bytes document) {
+Result<const ServerClass*> ObjectServers::serverFor(std::string_view objectClass) const {
     const ServerClass* serverClass = settings_.registry.find(objectClass);
     if (!serverClass) return Error{unknownClassMessage(objectClass)};
-    if (verb < 0 || static_cast<std::size_t>(verb) >= serverClass->verbs.size()) {
-        return Error{unknownVerbMessage(objectClass, verb)};
-    }
-    std::vector<ResolvedServer> servers = ServerRegistry::resolve(*serverClass, searchPath());
-    if (servers.empty()) return Error{noServerMessage(serverClass->texts)};
+    return serverClass;
+}
 
-    if (serverClass->lifetime == ServerLifetime::Child) {
-        // Activating a playing object plays it again from the start.
-        if (auto playing = playing_.find(serverClass->objectClass); playing != playing_.end()) {
-            launcher_.stop(playing->second.pid);
-        }
+Status ObjectServers::activate(const ServerClass& serverClass, ObjectKey object, int verb, formats::Bytes document) {
+    if (verb < 0 || static_cast<std::size_t>(verb) >= serverClass.verbs.size()) {
+        return Error{unknownVerbMessage(serverClass.objectClass, verb)};
+    }
+    std::vector<ResolvedServer> servers = ServerRegistry::resolve(serverClass, searchPath());
+    if (servers.empty()) return Error{noServerMessage(serverClass.texts)};
+    if (serverClass.lifetime == ServerLifetime::Detached) {
+        return startDetached(serverClass, object, verb, servers, document);
+    }
+
+    // Activating a playing object plays it again from the start.
+    if (auto playing = playing_.find(serverClass.objectClass); playing != playing_.end()) {
+        launcher_.stop(playing->second.pid);
     }
     std::string fileName;
-    auto written = writeCopy(*serverClass, document, fileName);
-    if (!written) return Error{fileNotWrittenMessage(serverClass->texts, written.error().what)};
-    const std::string& path = *written;
+    auto written = writeCopy(serverClass, document, fileName);
+    if (!written) return Error{fileNotWrittenMessage(serverClass.texts, written.error().what)};
+    return startChild(serverClass, verb, servers, 0, fileName, *written);
+}
 
-    if (serverClass->lifetime == ServerLifetime::Child) return startChild(*serverClass, verb, servers, 0, fileName, path);
+Status ObjectServers::startDetached(const ServerClass& serverClass, ObjectKey object, int verb,
+                                    const std::vector<ResolvedServer>& servers, formats::Bytes document) {
+    const Clock::time_point now = Clock::now();
+    if (auto found = handed_.find(object); found != handed_.end()) {
+        // The server asked for a moment ago shows the object when it is up.
+        auto start = found->second.starts.find(verb);
+        if (start != found->second.starts.end() && now - start->second.at < settings_.serverStartTime &&
+            processRuns(start->second.server)) {
+            return formats::success();
+        }
+    }
+    auto copy = handedCopy(serverClass, object, document);
+    if (!copy) return Error{fileNotWrittenMessage(serverClass.texts, copy.error().what)};
+    HandedCopy& handed = **copy;
 
     std::optional<Error> firstFailure;
     for (const ResolvedServer& server : servers) {
-        Status started = ServerLauncher::launchDetached(server.executable, commandLine(server, verb, path));
-        if (started) return formats::success();
+        auto started = ServerLauncher::launchDetached(server.executable, commandLine(server, verb, handed.path));
+        if (started) {
+            // Without the record the folder is still kept for the grace time.
+            (void)handed.folder.recordServer(*started);
+            handed.starts[verb] = {now, *started};
+            return formats::success();
+        }
         if (!firstFailure) {
-            firstFailure = Error{serverNotStartedMessage(serverClass->texts, server.executable, started.error().what)};
+            firstFailure = Error{serverNotStartedMessage(serverClass.texts, server.executable, started.error().what)};
         }
     }
-    folder_->removeFile(fileName);
+    // A copy that no server ever got is not kept.
+    if (handed.starts.empty()) {
+        handed.folder.remove();
+        handed_.erase(object);
+    }
     return *firstFailure;
+}
+
+Result<ObjectServers::HandedCopy*> ObjectServers::handedCopy(const ServerClass& serverClass, ObjectKey object,
+                                                             formats::Bytes document) {
+    if (auto found = handed_.find(object); found != handed_.end()) {
+        HandedCopy& handed = found->second;
+        if (handed.folder.holds(handed.fileName)) {
+            FG_CHECK(handed.folder.handOver());
+            return &handed;
+        }
+        // Removed by a sweep or by hand since: the next copy starts afresh.
+        handed_.erase(found);
+    }
+    FG_TRY(PrivateFolder folder, PrivateFolder::create(settings_.temporaryRoot));
+    FG_CHECK(folder.handOver());
+    const std::string fileName = serverClass.fileStem + serverClass.fileSuffix;
+    auto path = folder.writeFile(fileName, document);
+    if (!path) {
+        folder.remove();
+        return path.error();
+    }
+    auto [added, inserted] = handed_.try_emplace(object, HandedCopy{std::move(folder), fileName, *path, {}});
+    return &added->second;
 }
 
 Result<std::string> ObjectServers::writeCopy(const ServerClass& serverClass, formats::Bytes document,
@@ -126,6 +173,8 @@ void ObjectServers::releaseAll() {
     launcher_.stopAll();
     playing_.clear();
     folder_.reset();
+    handed_.clear();
+    PrivateFolder::removeStaleFolders(settings_.temporaryRoot, settings_.handOverGrace);
 }
 
 }  // namespace fg::platform::qt

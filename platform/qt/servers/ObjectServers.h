@@ -1,12 +1,18 @@
 #pragma once
-// What the hosts of embedded objects call: activate an object's verb by
-// handing its document to the server registered for its class, list the
-// verbs for the verb menu, and release everything when the program ends.
+// What the hosts of embedded objects call: look up the server registered for
+// an object's class, activate a verb by handing the object's document to
+// that server, and release everything when the program ends.
 //
-// Each activation writes a fresh copy of the document, as stored, into the
-// program's private folder and starts the server on it; nothing is ever read
-// back. A player (a child server) is restarted by a second activation of
-// its class and stopped at release; a presentation server runs detached.
+// A detached server (a presentation program) gets the object's copy in a
+// folder of its own that outlives the program while the server may still
+// read it (PrivateFolder::handOver). An object has one copy per run, written
+// as stored at its first activation and handed to every later one (with
+// whatever the server changed in it); an activation while the object's
+// server for the same verb is still starting is not repeated.
+//
+// A player (a child server) gets a fresh copy in the program's own private
+// folder; activating its class again restarts it, and release stops it and
+// removes the folder.
 
 #include "formats/core/ByteReader.h"
 #include "formats/core/Result.h"
@@ -14,6 +20,7 @@
 #include "platform/qt/servers/ServerLauncher.h"
 #include "platform/qt/servers/ServerRegistry.h"
 
+#include <chrono>
 #include <functional>
 #include <map>
 #include <optional>
@@ -23,6 +30,10 @@
 
 namespace fg::platform::qt {
 
+// Names an embedded object for the run; activations of the same object share
+// its copy. Any address that stays with the object will do.
+using ObjectKey = const void*;
+
 struct ObjectServersSettings {
     ServerRegistry registry = ServerRegistry::standard();
     std::string temporaryRoot = PrivateFolder::defaultRoot();
@@ -31,40 +42,67 @@ struct ObjectServersSettings {
     // Receives the message when a child server fails after it started,
     // after every other program of its class has been tried too.
     std::function<void(const std::string& message)> reportLater;
+    // How long a detached server counts as starting: the time a presentation
+    // takes to come up, which the greeting screen asks the user to wait.
+    std::chrono::milliseconds serverStartTime = std::chrono::seconds(20);
+    // See PrivateFolder::kHandOverGrace.
+    std::chrono::seconds handOverGrace = PrivateFolder::kHandOverGrace;
 };
 
 class ObjectServers {
 public:
     using Settings = ObjectServersSettings;
 
-    // Removes the folders that crashed runs left under the temporary root.
+    // Removes the folders that earlier runs left and no longer need.
     explicit ObjectServers(Settings settings = {});
     ObjectServers(const ObjectServers&) = delete;
     ObjectServers& operator=(const ObjectServers&) = delete;
     ~ObjectServers();  // releaseAll()
 
-    // Runs verb `verb` (0: the primary verb) of an object of `objectClass`
-    // whose document is `document`. On failure the error's `what` is a
-    // message for the user; nothing has been started then.
-    formats::Status activate(std::string_view objectClass, int verb, formats::Bytes document);
+    // The class registered for `objectClass` (its verb menu among it), or a
+    // message for the user when there is none.
+    formats::Result<const ServerClass*> serverFor(std::string_view objectClass) const;
 
-    // The verb menu of the class: empty when no server is registered.
-    std::vector<std::string> verbs(std::string_view objectClass) const;
+    // Runs verb `verb` (0: the primary verb) of `object`, of the class
+    // `serverClass` that serverFor gave, whose document is `document`. On
+    // failure the error's `what` is a message for the user; nothing has
+    // been started then.
+    formats::Status activate(const ServerClass& serverClass, ObjectKey object, int verb, formats::Bytes document);
 
-    // Stops every player and removes the private folder with the copies.
+    // Stops every player and removes the private folder with their copies;
+    // lets the copies of detached servers go, and removes those (of this run
+    // or an earlier one) that no server needs any more.
     void releaseAll();
 
-    // The private folder, once an activation has made it; empty before.
+    // The private folder of the players' copies, once made; empty before.
     std::string folderPath() const { return folder_ ? folder_->path() : std::string(); }
     std::size_t runningChildren() const { return launcher_.runningCount(); }
 
 private:
+    using Clock = std::chrono::steady_clock;
+
     struct Playing {
         qint64 pid = 0;
         std::string fileName;
     };
+    // The latest start of a detached server for one verb of an object.
+    struct Start {
+        Clock::time_point at;
+        pid_t server = 0;
+    };
+    // An object's copy for detached servers, in a handed-over folder of its own.
+    struct HandedCopy {
+        PrivateFolder folder;
+        std::string fileName;
+        std::string path;
+        std::map<int, Start> starts;  // by verb
+    };
 
     std::string searchPath() const;
+    formats::Status startDetached(const ServerClass& serverClass, ObjectKey object, int verb,
+                                  const std::vector<ResolvedServer>& servers, formats::Bytes document);
+    // The object's copy, still in place, or a new one.
+    formats::Result<HandedCopy*> handedCopy(const ServerClass& serverClass, ObjectKey object, formats::Bytes document);
     formats::Result<std::string> writeCopy(const ServerClass& serverClass, formats::Bytes document,
                                            std::string& fileName);
     formats::Status startChild(const ServerClass& serverClass, int verb, std::vector<ResolvedServer> servers,
@@ -74,6 +112,7 @@ private:
     std::optional<PrivateFolder> folder_;
     ServerLauncher launcher_;
     std::map<std::string, Playing> playing_;  // by class name
+    std::map<ObjectKey, HandedCopy> handed_;
     unsigned copies_ = 0;
 };
 

@@ -13,6 +13,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstring>
+#include <optional>
 
 namespace fg::platform::qt {
 
@@ -28,11 +29,23 @@ constexpr int kStartWaitMs = 10000;
 // and anything set to ignore would otherwise reach it.
 constexpr int kResetSignals[] = {SIGTERM, SIGINT, SIGHUP, SIGQUIT, SIGPIPE, SIGCHLD};
 
-// In the forked child: tell the parent why the program could not be run, and
-// end. Only async-signal-safe calls from here to exec.
-[[noreturn]] void failInChild(int reportFd, int error) {
-    while (::write(reportFd, &error, sizeof error) < 0 && errno == EINTR) {
+// What the forked processes tell the parent through the report pipe; each
+// message is one write, shorter than PIPE_BUF, so messages never mix.
+struct StartReport {
+    enum Kind : int { ServerStarted, CannotRun } kind;
+    int value;  // the server's process id, or the errno
+};
+
+// In a forked process: report to the parent. Only async-signal-safe calls
+// from the fork to exec.
+void report(int reportFd, StartReport message) {
+    while (::write(reportFd, &message, sizeof message) < 0 && errno == EINTR) {
     }
+}
+
+// In a forked process: tell the parent why the program could not be run, and end.
+[[noreturn]] void failInChild(int reportFd, int error) {
+    report(reportFd, {StartReport::CannotRun, error});
     ::_exit(127);
 }
 
@@ -51,7 +64,7 @@ ServerLauncher::~ServerLauncher() {
     ended_.clear();
 }
 
-formats::Status ServerLauncher::launchDetached(const std::string& executable,
+Result<pid_t> ServerLauncher::launchDetached(const std::string& executable,
                                                const std::vector<std::string>& arguments) {
     if (executable.empty() || executable.front() != '/') return Error{"not an absolute path: " + executable};
     // Everything the child needs is made before the fork: after it, a
@@ -64,23 +77,26 @@ formats::Status ServerLauncher::launchDetached(const std::string& executable,
     sigset_t noSignals;
     sigemptyset(&noSignals);
 
-    // The exec error travels back through a pipe closed by exec itself: end
-    // of file without data means the program runs.
-    int report[2];
-    if (::pipe2(report, O_CLOEXEC) != 0) return Error{std::string("pipe: ") + std::strerror(errno)};
+    // The server's process id and any exec error travel back through a pipe
+    // that exec itself closes: end of file after the id means the program runs.
+    int reportPipe[2];
+    if (::pipe2(reportPipe, O_CLOEXEC) != 0) return Error{std::string("pipe: ") + std::strerror(errno)};
     const pid_t intermediate = ::fork();
     if (intermediate < 0) {
         int error = errno;
-        ::close(report[0]);
-        ::close(report[1]);
+        ::close(reportPipe[0]);
+        ::close(reportPipe[1]);
         return Error{std::string("fork: ") + std::strerror(error)};
     }
     if (intermediate == 0) {
-        ::close(report[0]);
+        ::close(reportPipe[0]);
         ::setsid();  // away from the program's terminal and its signals
         const pid_t server = ::fork();
-        if (server < 0) failInChild(report[1], errno);
-        if (server > 0) ::_exit(0);  // the server is handed to init: no zombie of ours
+        if (server < 0) failInChild(reportPipe[1], errno);
+        if (server > 0) {
+            report(reportPipe[1], {StartReport::ServerStarted, server});
+            ::_exit(0);  // the server is handed to init: no zombie of ours
+        }
         for (int signal : kResetSignals) ::signal(signal, SIG_DFL);
         ::sigprocmask(SIG_SETMASK, &noSignals, nullptr);
         int nullFd = ::open("/dev/null", O_RDONLY);
@@ -89,24 +105,34 @@ formats::Status ServerLauncher::launchDetached(const std::string& executable,
             ::close(nullFd);
         }
         // The server inherits standard output and error, nothing else of ours.
-        if (report[1] > 3) ::close_range(3, static_cast<unsigned>(report[1]) - 1, 0);
-        ::close_range(static_cast<unsigned>(report[1]) + 1, UINT_MAX, 0);
+        if (reportPipe[1] > 3) ::close_range(3, static_cast<unsigned>(reportPipe[1]) - 1, 0);
+        ::close_range(static_cast<unsigned>(reportPipe[1]) + 1, UINT_MAX, 0);
         ::execv(executable.c_str(), argv.data());
-        failInChild(report[1], errno);
+        failInChild(reportPipe[1], errno);
     }
-    ::close(report[1]);
+    ::close(reportPipe[1]);
     int status = 0;
     while (::waitpid(intermediate, &status, 0) < 0 && errno == EINTR) {
     }
-    int childError = 0;
-    ssize_t got = 0;
-    do {
-        got = ::read(report[0], &childError, sizeof childError);
-    } while (got < 0 && errno == EINTR);
-    ::close(report[0]);
-    if (got == static_cast<ssize_t>(sizeof childError)) return Error{std::strerror(childError)};
-    if (got != 0) return Error{"the program's start could not be followed"};
-    return formats::success();
+    std::optional<pid_t> server;
+    std::optional<int> childError;
+    bool garbled = false;
+    for (;;) {
+        StartReport message {};
+        ssize_t got = ::read(reportPipe[0], &message, sizeof message);
+        if (got < 0 && errno == EINTR) continue;
+        if (got == 0) break;
+        if (got != static_cast<ssize_t>(sizeof message)) {
+            garbled = true;
+            break;
+        }
+        if (message.kind == StartReport::ServerStarted) server = message.value;
+        if (message.kind == StartReport::CannotRun) childError = message.value;
+    }
+    ::close(reportPipe[0]);
+    if (childError) return Error{std::strerror(*childError)};
+    if (garbled || !server) return Error{"the program's start could not be followed"};
+    return *server;
 }
 
 Result<qint64> ServerLauncher::launchChild(const std::string& executable, const std::vector<std::string>& arguments,

@@ -7,6 +7,8 @@
 
 #include <QtGlobal>
 
+#include <sys/types.h>
+
 #include <functional>
 #include <map>
 #include <memory>
@@ -37,9 +39,9 @@ public:
 
     // Starts `executable` (an absolute path) with `arguments` in a session
     // of its own, as a grandchild that no one here waits for: the program
-    // never blocks on it and no zombie is left. Returns once the program has
-    // been executed, or with the reason it could not be.
-    static formats::Status launchDetached(const std::string& executable, const std::vector<std::string>& arguments);
+    // never blocks on it and no zombie is left. Returns the server's process
+    // id once the program has been executed, or the reason it could not be.
+    static formats::Result<pid_t> launchDetached(const std::string& executable, const std::vector<std::string>& arguments);
 
     // Starts `executable` with `arguments` as a child; returns its process
     // id, or the reason it could not be started. onExit runs on the event

@@ -17,7 +17,8 @@ bool sameClassName(std::string_view a, std::string_view b) {
 
 ServerClass presentationClass() {
     // "Show" runs the slide show at once; "Edit" opens the document for
-    // changes, which stay in the temporary copy; "Open" shows it read-only.
+    // changes, which stay in the object's copy for the rest of the run (a later
+    // "Show" shows them); "Open" shows it read-only.
     ServerClass entry;
     entry.objectClass = "PowerPoint.Show.8";
     entry.verbs = {"Show", "Edit", "Open"};

@@ -68,10 +68,10 @@ TEST(EmbeddedObject, RestoresTheSoundObjectFromItsStoredState) {
 
     // Moving the object keeps its picture valid: the view points into bytes it owns.
     EmbeddedObject moved = std::move(object).value();
-    ASSERT_TRUE(moved.presentation().has_value());
-    EXPECT_EQ(moved.presentation()->aspect, DVASPECT_CONTENT);
-    EXPECT_EQ(moved.presentation()->width, 846u);
-    EXPECT_EQ(ByteVector(moved.presentation()->data.begin(), moved.presentation()->data.end()), doc.picture);
+    ASSERT_TRUE(moved.cachedPicture().has_value());
+    EXPECT_EQ(moved.cachedPicture()->aspect, DVASPECT_CONTENT);
+    EXPECT_EQ(moved.cachedPicture()->width, 846u);
+    EXPECT_EQ(ByteVector(moved.cachedPicture()->data.begin(), moved.cachedPicture()->data.end()), doc.picture);
 
     // The native data is the server's: the host reads it only when asked.
     auto native = moved.storage().readStream(*moved.storage().find(OleNativeStream::kStreamName));
@@ -110,6 +110,6 @@ TEST(EmbeddedObject, StreamsThatAreMissingStayAbsentAndBrokenOnesFail) {
     auto object = restoreEmbeddedObject(document);
     ASSERT_TRUE(object.ok()) << object.error().what;
     EXPECT_FALSE(object->ole().has_value());
-    EXPECT_FALSE(object->presentation().has_value());
+    EXPECT_FALSE(object->cachedPicture().has_value());
     EXPECT_TRUE(object->compObj().has_value());
 }

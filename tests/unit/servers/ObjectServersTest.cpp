@@ -3,9 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <signal.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <thread>
 
 namespace fg::platform::qt::test {
 namespace {
@@ -34,34 +37,126 @@ protected:
     std::size_t filesIn(const std::string& folder) {
         return static_cast<std::size_t>(std::distance(fs::directory_iterator(folder), fs::directory_iterator()));
     }
+    // One activation as a host makes it: the class looked up, then the verb run.
+    static formats::Status activate(ObjectServers& objects, std::string_view objectClass, int verb,
+                                    const std::string& document, ObjectKey object = &kPresentation) {
+        FG_TRY(const ServerClass* serverClass, objects.serverFor(objectClass));
+        return objects.activate(*serverClass, object, verb, bytesOf(document));
+    }
+
+    // Kills the detached stand-ins a test started.
+    void TearDown() override {
+        for (pid_t pid : detached) ::kill(pid, SIGKILL);
+    }
 
     TempDir servers;
     TempDir temporary;
     std::vector<std::string> reported;
+    std::vector<pid_t> detached;
 };
 
-TEST_F(ObjectServersTest, PresentationVerbsHandTheStoredFileToTheServer) {
+TEST_F(ObjectServersTest, PresentationVerbsHandTheObjectsCopyToTheServer) {
     const std::string soffice = standIn("soffice");
     ObjectServers objects(settings());
-    EXPECT_EQ(objects.verbs("PowerPoint.Show.8"), (std::vector<std::string>{"Show", "Edit", "Open"}));
+    auto serverClass = objects.serverFor("PowerPoint.Show.8");
+    ASSERT_TRUE(serverClass.ok());
+    EXPECT_EQ((*serverClass)->verbs, (std::vector<std::string>{"Show", "Edit", "Open"}));
     const char* const expectedOption[] = {"--show", "-o", "--view"};
+    std::string copy;
     for (int verb = 0; verb < 3; ++verb) {
-        ASSERT_TRUE(objects.activate("PowerPoint.Show.8", verb, bytesOf(kPresentation)).ok());
+        ASSERT_TRUE(activate(objects, "PowerPoint.Show.8", verb, kPresentation).ok());
         auto arguments = recordedArguments(soffice);
         ASSERT_TRUE(arguments && arguments->size() == 3) << verb;
         EXPECT_EQ((*arguments)[0], soffice);
         EXPECT_EQ((*arguments)[1], expectedOption[verb]);
-        const std::string& file = (*arguments)[2];
-        EXPECT_EQ(file, objects.folderPath() + "/presentation-" + std::to_string(verb + 1) + ".ppt");
-        EXPECT_EQ(readBytes(file), kPresentation);
-        struct stat status {};
-        ASSERT_EQ(::stat(file.c_str(), &status), 0);
-        EXPECT_EQ(status.st_mode & 0777, 0600u);
+        // One copy for the object, in a private folder of its own.
+        if (verb == 0) copy = (*arguments)[2];
+        EXPECT_EQ((*arguments)[2], copy) << verb;
         fs::remove(soffice + ".args");
     }
-    const std::string folder = objects.folderPath();
-    objects.releaseAll();
-    EXPECT_FALSE(fs::exists(folder));
+    const fs::path folder = fs::path(copy).parent_path();
+    EXPECT_EQ(folder.parent_path(), temporary.path());
+    EXPECT_EQ(fs::path(copy).filename(), "presentation.ppt");
+    EXPECT_EQ(readBytes(copy), kPresentation);
+    struct stat status {};
+    ASSERT_EQ(::stat(copy.c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 0777, 0600u);
+    ASSERT_EQ(::stat(folder.c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 0777, 0700u);
+
+    // Another object gets its own copy.
+    const std::string other = "\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1 another presentation";
+    ASSERT_TRUE(activate(objects, "PowerPoint.Show.8", 0, other, &other).ok());
+    auto arguments = recordedArguments(soffice);
+    ASSERT_TRUE(arguments);
+    EXPECT_NE(fs::path(arguments->back()).parent_path(), folder);
+    EXPECT_EQ(readBytes(arguments->back()), other);
+}
+
+TEST_F(ObjectServersTest, HandedOverCopiesOutliveTheProgramUntilNoServerNeedsThem) {
+    // The server reads its file only after the program has ended.
+    const std::string soffice = standIn("soffice", "sleep 0.5\ncat \"$2\" > \"$0.read\"\nexec sleep 60\n");
+    std::string folder;
+    {
+        ObjectServers objects(settings());
+        ASSERT_TRUE(activate(objects, "PowerPoint.Show.8", 0, kPresentation).ok());
+        auto arguments = recordedArguments(soffice);
+        ASSERT_TRUE(arguments);
+        folder = fs::path(arguments->back()).parent_path();
+    }
+    auto pid = recordedPid(soffice);
+    ASSERT_TRUE(pid);
+    detached.push_back(*pid);
+    ASSERT_TRUE(waitUntil([&] { return readBytes(soffice + ".read").has_value(); }));
+    EXPECT_EQ(readBytes(soffice + ".read"), kPresentation);
+
+    // Later starts: kept while the server runs, and after it ended for the
+    // grace time, then removed.
+    auto later = [&](std::chrono::seconds grace) {
+        auto custom = settings();
+        custom.handOverGrace = grace;
+        ObjectServers next(custom);
+        return fs::exists(folder);
+    };
+    EXPECT_TRUE(later(std::chrono::seconds(0))) << "removed while its server runs";
+    ::kill(*pid, SIGKILL);
+    ASSERT_TRUE(waitUntil([&] { return processGone(*pid); }));
+    EXPECT_TRUE(later(PrivateFolder::kHandOverGrace)) << "removed within the grace time";
+    EXPECT_FALSE(later(std::chrono::seconds(0)));
+}
+
+TEST_F(ObjectServersTest, AStartingServerIsNotStartedAgainAndARunningOneGetsTheSameCopy) {
+    const std::string soffice = standIn("soffice", "echo \"$2\" >> \"$0.starts\"\nexec sleep 60\n");
+    auto custom = settings();
+    custom.serverStartTime = std::chrono::milliseconds(400);
+    ObjectServers objects(custom);
+    auto starts = [&] {
+        auto text = readBytes(soffice + ".starts");
+        return text ? static_cast<std::size_t>(std::count(text->begin(), text->end(), '\n')) : 0u;
+    };
+    // A key held down or twenty double-clicks while the first is starting.
+    for (int i = 0; i < 20; ++i) ASSERT_TRUE(activate(objects, "PowerPoint.Show.8", 0, kPresentation).ok());
+    ASSERT_TRUE(waitUntil([&] { return starts() == 1; }));
+    detached.push_back(*recordedPid(soffice));
+    // Another verb is another request.
+    fs::remove(soffice + ".pid");
+    ASSERT_TRUE(activate(objects, "PowerPoint.Show.8", 1, kPresentation).ok());
+    ASSERT_TRUE(waitUntil([&] { return starts() == 2; }));
+    detached.push_back(*recordedPid(soffice));
+    EXPECT_FALSE(waitUntil([&] { return starts() > 2; }, kGraceMs));
+
+    // Once up, the server is asked again, with the same copy.
+    std::this_thread::sleep_for(custom.serverStartTime);
+    fs::remove(soffice + ".pid");
+    ASSERT_TRUE(activate(objects, "PowerPoint.Show.8", 0, kPresentation).ok());
+    ASSERT_TRUE(waitUntil([&] { return starts() == 3; }));
+    detached.push_back(*recordedPid(soffice));
+    auto lines = readBytes(soffice + ".starts");
+    const std::string first = lines->substr(0, lines->find('\n') + 1);
+    EXPECT_EQ(*lines, first + first + first);
+    // Every server of the copy is on its record.
+    std::string record = *readBytes(fs::path(first.substr(0, first.size() - 1)).parent_path() / ".servers");
+    for (pid_t pid : detached) EXPECT_NE(record.find(std::to_string(pid) + "\n"), std::string::npos) << pid;
 }
 
 TEST_F(ObjectServersTest, FailuresGiveAMessageAndStartNothing) {
@@ -85,12 +180,13 @@ TEST_F(ObjectServersTest, FailuresGiveAMessageAndStartNothing) {
     };
     ObjectServers objects(settings());
     for (const Case& row : cases) {
-        auto status = objects.activate(row.objectClass, row.verb, bytesOf(kPresentation));
+        auto status = activate(objects, row.objectClass, row.verb, kPresentation);
         ASSERT_FALSE(status.ok()) << row.label;
         EXPECT_EQ(status.error().what, row.message) << row.label;
     }
     EXPECT_EQ(objects.folderPath(), "");
     EXPECT_EQ(objects.runningChildren(), 0u);
+    EXPECT_TRUE(fs::is_empty(temporary.path()));
 }
 
 TEST_F(ObjectServersTest, AFileThatCannotBeWrittenStartsNothing) {
@@ -98,22 +194,22 @@ TEST_F(ObjectServersTest, AFileThatCannotBeWrittenStartsNothing) {
     auto custom = settings();
     custom.temporaryRoot = temporary / "missing";
     ObjectServers objects(custom);
-    auto status = objects.activate("PowerPoint.Show.8", 0, bytesOf(kPresentation));
+    auto status = activate(objects, "PowerPoint.Show.8", 0, kPresentation);
     ASSERT_FALSE(status.ok());
     EXPECT_EQ(status.error().what.rfind("The presentation could not be handed to the presentation program: ", 0), 0u)
         << status.error().what;
     EXPECT_FALSE(waitUntil([&] { return fs::exists(soffice + ".args"); }, kGraceMs));
 }
 
-TEST_F(ObjectServersTest, AServerThatCannotStartIsNamedAndItsCopyRemoved) {
+TEST_F(ObjectServersTest, AServerThatCannotStartIsNamedAndNoCopyIsKept) {
     writeBytes(servers / "soffice", "not a program", 0755);
     ObjectServers objects(settings());
-    auto status = objects.activate("powerpoint.show.8", 0, bytesOf(kPresentation));
+    auto status = activate(objects, "powerpoint.show.8", 0, kPresentation);
     ASSERT_FALSE(status.ok());
     EXPECT_EQ(status.error().what, "The presentation program " + (servers / "soffice") +
                                        " could not be started (Exec format error). Reinstall LibreOffice Impress "
                                        "(Debian package libreoffice-impress) to open the presentations.");
-    EXPECT_EQ(filesIn(objects.folderPath()), 0u);
+    EXPECT_TRUE(fs::is_empty(temporary.path()));
 }
 
 TEST_F(ObjectServersTest, PlayersAreChosenInOrderOfPreference) {
@@ -133,7 +229,7 @@ TEST_F(ObjectServersTest, PlayersAreChosenInOrderOfPreference) {
         auto custom = settings();
         custom.searchPath = players.path();
         ObjectServers objects(custom);
-        ASSERT_TRUE(objects.activate("SoundRec", 0, bytesOf(kRecording)).ok()) << row.chosen;
+        ASSERT_TRUE(activate(objects, "SoundRec", 0, kRecording).ok()) << row.chosen;
         auto arguments = recordedArguments(players / row.chosen);
         ASSERT_TRUE(arguments) << row.chosen;
         std::vector<std::string> expected = {players / row.chosen};
@@ -147,11 +243,11 @@ TEST_F(ObjectServersTest, PlayersAreChosenInOrderOfPreference) {
 TEST_F(ObjectServersTest, PlayingAgainRestartsAndReleaseStopsThePlayer) {
     const std::string player = standIn("pw-play", "exec sleep 60\n");
     ObjectServers objects(settings());
-    ASSERT_TRUE(objects.activate("SoundRec", 0, bytesOf(kRecording)).ok());
+    ASSERT_TRUE(activate(objects, "SoundRec", 0, kRecording).ok());
     auto first = recordedPid(player);
     ASSERT_TRUE(first);
     fs::remove(player + ".pid");
-    ASSERT_TRUE(objects.activate("SoundRec", 0, bytesOf(kRecording)).ok());
+    ASSERT_TRUE(activate(objects, "SoundRec", 0, kRecording).ok());
     auto second = recordedPid(player);
     ASSERT_TRUE(second);
     EXPECT_TRUE(processGone(*first));
@@ -173,7 +269,7 @@ TEST_F(ObjectServersTest, APlayerThatFailsHandsOverToTheNextAndTheCopyGoesAtTheE
     standIn("pw-play", "exit 1\n");
     const std::string paplay = standIn("paplay");
     ObjectServers objects(settings());
-    ASSERT_TRUE(objects.activate("SoundRec", 0, bytesOf(kRecording)).ok());
+    ASSERT_TRUE(activate(objects, "SoundRec", 0, kRecording).ok());
     auto arguments = recordedArguments(paplay);
     ASSERT_TRUE(arguments);
     EXPECT_EQ(arguments->back(), objects.folderPath() + "/recording-1.wav");
@@ -185,7 +281,7 @@ TEST_F(ObjectServersTest, WhenEveryPlayerFailsTheUserIsTold) {
     standIn("paplay", "exit 1\n");
     standIn("aplay", "exit 2\n");
     ObjectServers objects(settings());
-    ASSERT_TRUE(objects.activate("SoundRec", 0, bytesOf(kRecording)).ok());
+    ASSERT_TRUE(activate(objects, "SoundRec", 0, kRecording).ok());
     ASSERT_TRUE(waitUntil([&] { return !reported.empty(); }));
     EXPECT_EQ(reported, (std::vector<std::string>{"The recording could not be played: the sound player " +
                                                    (servers / "aplay") + " ended with status 2."}));

@@ -9,7 +9,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <fcntl.h>
+
+#include <ctime>
 #include <filesystem>
+#include <optional>
 
 namespace fg::platform::qt::test {
 namespace {
@@ -169,6 +173,166 @@ TEST(PrivateFolderTest, StaleFoldersOfEndedRunsAreRemoved) {
     EXPECT_EQ(readBytes(root / "outside"), "keep");
     EXPECT_TRUE(exists(root / "linked"));
     for (const Kept& entry : kept) EXPECT_TRUE(exists(entry.path)) << entry.label;
+}
+
+TEST(PrivateFolderTest, PrefersTheRuntimeFolderOfThisUser) {
+    TempDir root;
+    auto folder = [&](const std::string& name, mode_t mode) {
+        fs::create_directory(root / name);
+        ::chmod((root / name).c_str(), mode);
+        return root / name;
+    };
+    const std::string runtime = folder("runtime", 0700);
+    const std::string temporary = folder("tmp", 01777);
+    writeBytes(root / "file", "");
+    struct Case {
+        const char* label;
+        std::optional<std::string> runtimeDir;
+        std::optional<std::string> temporaryDir;
+        std::string chosen;
+    };
+    std::vector<Case> cases = {
+        {"runtime folder", runtime, temporary, runtime},
+        {"runtime folder unset", std::nullopt, temporary, temporary},
+        {"runtime folder relative", "runtime", temporary, temporary},
+        {"runtime folder missing", root / "absent", temporary, temporary},
+        {"runtime folder a file", root / "file", temporary, temporary},
+        {"runtime folder others may enter", folder("shared", 0755), temporary, temporary},
+        {"runtime folder others may write", folder("open", 0733), temporary, temporary},
+        {"nothing set", std::nullopt, std::nullopt, "/tmp"},
+        {"temporary folder relative", std::nullopt, "tmp", "/tmp"},
+    };
+    if (::geteuid() == 0) {
+        const std::string foreign = folder("foreign", 0700);
+        ASSERT_EQ(::chown(foreign.c_str(), 65534, 65534), 0);
+        cases.push_back({"runtime folder of another user", foreign, temporary, temporary});
+    }
+    for (const Case& row : cases) {
+        EXPECT_EQ(PrivateFolder::chooseRoot(row.runtimeDir ? row.runtimeDir->c_str() : nullptr,
+                                            row.temporaryDir ? row.temporaryDir->c_str() : nullptr),
+                  row.chosen)
+            << row.label;
+    }
+}
+
+TEST(PrivateFolderTest, RefusesAParentThatOthersMayChange) {
+    TempDir root;
+    struct Case {
+        const char* label;
+        mode_t mode;
+        bool foreign;
+        std::string refusal;  // empty: accepted
+    };
+    std::vector<Case> cases = {
+        {"private", 0700, false, ""},
+        {"readable by all", 0755, false, ""},
+        {"sticky, writable by all", 01777, false, ""},
+        {"writable by all, not sticky", 0777, false, " may be written by other users and is not sticky"},
+        {"writable by the group, not sticky", 0770, false, " may be written by other users and is not sticky"},
+    };
+    if (::geteuid() == 0) cases.push_back({"another user's", 0755, true, " belongs to another user"});
+    for (const Case& row : cases) {
+        const std::string parent = root / row.label;
+        fs::create_directory(parent);
+        ::chmod(parent.c_str(), row.mode);
+        if (row.foreign) {
+            ASSERT_EQ(::chown(parent.c_str(), 65534, 65534), 0);
+        }
+        auto folder = PrivateFolder::create(parent);
+        if (row.refusal.empty()) {
+            EXPECT_TRUE(folder.ok()) << row.label << ": " << folder.error().what;
+        } else {
+            ASSERT_FALSE(folder.ok()) << row.label;
+            EXPECT_EQ(folder.error().what, parent + row.refusal);
+            EXPECT_TRUE(fs::is_empty(parent)) << row.label;
+        }
+    }
+}
+
+TEST(PrivateFolderTest, AFolderSwappedUnderItsNameIsNeverWrittenInto) {
+    TempDir root;
+    auto folder = PrivateFolder::create(root.path());
+    ASSERT_TRUE(folder.ok());
+    const std::string path = folder->path();
+    ASSERT_TRUE(folder->writeFile("presentation.ppt", bytesOf("first")).ok());
+    // Someone moves the folder away and puts another in its place.
+    ASSERT_EQ(::rename(path.c_str(), (root / "moved").c_str()), 0);
+    ASSERT_EQ(::mkdir(path.c_str(), 0700), 0);
+
+    EXPECT_FALSE(folder->holds("presentation.ppt"));
+    ASSERT_TRUE(folder->writeFile("recording-1.wav", bytesOf("second")).ok());
+    EXPECT_TRUE(fs::is_empty(path));
+    EXPECT_EQ(readBytes(root / "moved/recording-1.wav"), "second");
+    folder->removeFile("presentation.ppt");
+    EXPECT_FALSE(exists(root / "moved/presentation.ppt"));
+
+    // Removal empties our folder and leaves the one under our old name.
+    folder->remove();
+    EXPECT_TRUE(fs::is_empty(root / "moved"));
+    EXPECT_TRUE(exists(path));
+}
+
+TEST(PrivateFolderTest, AHandedOverFolderOutlivesItsObjectWithItsServersRecorded) {
+    TempDir root;
+    std::string path;
+    {
+        auto folder = PrivateFolder::create(root.path());
+        ASSERT_TRUE(folder.ok());
+        ASSERT_TRUE(folder->writeFile("presentation.ppt", bytesOf("doc")).ok());
+        EXPECT_TRUE(folder->holds("presentation.ppt"));
+        ASSERT_TRUE(folder->handOver().ok());
+        ASSERT_TRUE(folder->recordServer(4242).ok());
+        ASSERT_TRUE(folder->recordServer(4343).ok());
+        path = folder->path();
+    }
+    EXPECT_EQ(readBytes(path + "/.servers"), "4242\n4343\n");
+    EXPECT_EQ(readBytes(path + "/presentation.ppt"), "doc");
+}
+
+TEST(PrivateFolderTest, StaleHandedOverFoldersAreThoseNoServerNeeds) {
+    TempDir root;
+    const std::string dead = std::to_string(deadProcessId());
+    const std::string running = std::to_string(::getppid());
+    const std::string ours = std::to_string(::getpid());
+    constexpr auto grace = std::chrono::seconds(60);
+    std::string manyDead;  // a server started again and again
+    for (int i = 0; i < 2000; ++i) manyDead += dead + "\n";
+    struct Case {
+        const char* label;
+        std::string owner;  // the process id in the folder's name
+        std::string record;
+        std::chrono::seconds age;
+        bool removed;
+    };
+    const Case cases[] = {
+        {"server runs, long ago", dead, dead + "\n" + running + "\n", std::chrono::hours(5), false},
+        {"long record, its latest server runs", dead, manyDead + running + "\n", std::chrono::hours(5), false},
+        {"server ended, recently", dead, dead + "\n", std::chrono::seconds(5), false},
+        {"server ended, long ago", dead, dead + "\n", std::chrono::hours(5), true},
+        {"of a running program, server ended long ago", ours, dead + "\n", std::chrono::hours(5), true},
+        {"no server recorded yet, recently", dead, "", std::chrono::seconds(5), false},
+        {"no server recorded, long ago", dead, "", std::chrono::hours(5), true},
+        {"garbled record, long ago", dead, "0\n-1\nabc\n", std::chrono::hours(5), true},
+        {"a group for a server, long ago", running, "0\n", std::chrono::hours(5), true},
+    };
+    std::vector<std::string> folders;
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const Case& row = cases[i];
+        const std::string folder = root / ("frostgleam-" + row.owner + "-hand" + std::to_string(10 + i));
+        fs::create_directory(folder);
+        writeBytes(folder + "/presentation.ppt", "doc");
+        writeBytes(folder + "/.servers", row.record);
+        const timespec written{::time(nullptr) - static_cast<time_t>(row.age.count()), 0};
+        const timespec times[2] = {written, written};
+        ASSERT_EQ(::utimensat(AT_FDCWD, (folder + "/.servers").c_str(), times, 0), 0);
+        folders.push_back(folder);
+    }
+    std::size_t expected = 0;
+    for (const Case& row : cases) expected += row.removed ? 1 : 0;
+    EXPECT_EQ(PrivateFolder::removeStaleFolders(root.path(), grace), expected);
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        EXPECT_EQ(exists(folders[i]), !cases[i].removed) << cases[i].label;
+    }
 }
 
 }  // namespace

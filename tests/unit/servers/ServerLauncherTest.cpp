@@ -37,10 +37,13 @@ TEST_F(ServerLauncherTest, DetachedServerGetsExactlyTheArgumentVector) {
 
 TEST_F(ServerLauncherTest, DetachedServerRunsOnItsOwnWithNothingLeftToReap) {
     const std::string server = writeScript(dir.path(), "server", std::string(kRecordSelf) + "exec sleep 60\n");
-    ASSERT_TRUE(ServerLauncher::launchDetached(server, {}).ok());
+    auto launched = ServerLauncher::launchDetached(server, {});
+    ASSERT_TRUE(launched.ok());
     auto pid = recordedPid(server);
     ASSERT_TRUE(pid);
     started.push_back(*pid);
+    // The id it reports is the server's own, not the go-between's.
+    EXPECT_EQ(*launched, *pid);
     // Still running after the launch returned: nobody waited for it.
     EXPECT_FALSE(processGone(*pid));
     EXPECT_NE(::getsid(*pid), ::getsid(0));

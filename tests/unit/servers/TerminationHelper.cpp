@@ -22,7 +22,9 @@ int main(int argc, char** argv) {
     ObjectServers objects(settings);
     TerminationSignals termination([](int) { QCoreApplication::exit(0); });
     const std::string recording = "RIFF....WAVE";
-    auto status = objects.activate("SoundRec", 0, std::as_bytes(std::span(recording.data(), recording.size())));
+    auto soundClass = objects.serverFor("SoundRec");
+    if (!soundClass.ok()) return 2;
+    auto status = objects.activate(**soundClass, &recording, 0, std::as_bytes(std::span(recording.data(), recording.size())));
     if (!status.ok()) {
         std::fprintf(stderr, "%s\n", status.error().what.c_str());
         return 2;

@@ -65,11 +65,11 @@ TEST(StoredObjects, PresentationObjectsCarryTheirHeaderStreamsAndCachedIcon) {
         ASSERT_TRUE(object->compObj().has_value());
         EXPECT_EQ(object->compObj()->progId, "PowerPoint.Show.8");
         EXPECT_EQ(object->compObj()->userType, u"Презентация Microsoft PowerPoint");
-        ASSERT_TRUE(object->presentation().has_value());
-        EXPECT_EQ(object->presentation()->aspect, ole::DVASPECT_ICON);
-        EXPECT_EQ(object->presentation()->width, 2540u);
-        EXPECT_EQ(object->presentation()->height, 1984u);
-        EXPECT_EQ(object->presentation()->wireSize(), row.presentationStream);
+        ASSERT_TRUE(object->cachedPicture().has_value());
+        EXPECT_EQ(object->cachedPicture()->aspect, ole::DVASPECT_ICON);
+        EXPECT_EQ(object->cachedPicture()->width, 2540u);
+        EXPECT_EQ(object->cachedPicture()->height, 1984u);
+        EXPECT_EQ(object->cachedPicture()->wireSize(), row.presentationStream);
         EXPECT_EQ(object->storage().directorySectorCount(), 3u);
     }
 }
@@ -93,8 +93,8 @@ TEST(StoredObjects, SoundObjectIsTheStoredDocumentWithTheRecording) {
     EXPECT_EQ(object->compObj()->clsid.toString(), "{0003000D-0000-0000-C000-000000000046}");
     EXPECT_EQ(object->compObj()->userType, u"Звукозапись");
     EXPECT_EQ(object->compObj()->progId, "SoundRec");
-    EXPECT_EQ(object->presentation()->wireSize(), 3256u);
-    EXPECT_EQ(object->presentation()->aspect, ole::DVASPECT_CONTENT);
+    EXPECT_EQ(object->cachedPicture()->wireSize(), 3256u);
+    EXPECT_EQ(object->cachedPicture()->aspect, ole::DVASPECT_CONTENT);
 
     const auto* native = object->storage().find(u"\x01Ole10Native");
     ASSERT_NE(native, nullptr);
