@@ -109,6 +109,19 @@ TEST_F(StartScreen, TextBoxStartsEmptyWithFocusAndShowsOneStarPerCharacter) {
     EXPECT_EQ(image.pixel(745, 335), rgb(255, 255, 255));  // the box's own background inside the frame
 }
 
+TEST_F(StartScreen, TextBoxTakesTextBeyond32767Characters) {
+    auto& window = show("Form1");
+    QLineEdit* edit = window.findChild<fg::qt::TextBoxWidget*>("Text1")->edit();
+    edit->insert(QString(32767, u'7'));
+    QTest::keyClicks(edit, QStringLiteral("4705862"));
+    // The whole text reaches the code gate, every character shown as a star.
+    std::u16string text;
+    EXPECT_EQ(platform.readText(*platform.getControl(*program.obtainScreen("Form1"), "Text1"), text), fg::screens::S_OK);
+    EXPECT_EQ(text.size(), 32767u + 7);
+    EXPECT_TRUE(text.ends_with(u"74705862"));
+    EXPECT_TRUE(edit->displayText() == QString(32767 + 7, u'*'));
+}
+
 TEST_F(StartScreen, TabCyclesTextBoxGoButtonQuitButton) {
     auto& window = show("Form1");
     QWidget* order[] = {window.findChild<QWidget*>("Command1"), window.findChild<QWidget*>("Command2"),
