@@ -28,6 +28,7 @@ QFont toQFont(const screens::Font& font) {
     // and words look broken apart.
     qfont.setHintingPreference(QFont::PreferFullHinting);
     qfont.setStyleStrategy(QFont::NoAntialias);
+    qfont.setKerning(false);  // the classic system draws text without pair kerning
     return qfont;
 }
 

@@ -1,14 +1,15 @@
 // Letter spacing of the start screen's captions, measured in the rendered
-// screen: on every line, each gap between two words (a run of spaces) is
-// wider in blank pixel columns than any gap between glyphs inside a word.
-// Glyphs placed at rounded fractional positions break words apart
-// ("щёлк ните") and make some gaps inside words wider than the spaces.
+// screen: on every line, each gap between two words (a run of spaces) is at
+// least twice as wide, in blank pixel columns, as any gap between glyphs
+// inside a word. Glyphs placed at rounded fractional positions, or bold
+// glyphs narrower than their advances, break words apart ("щёлк ните") and
+// make gaps inside words as wide as the spaces.
 
 #include "tests/render/ScreenFixture.h"
 
 #include "platform/qt/TextLayout.h"
 
-#include <QFontMetrics>
+#include "platform/qt/CaptionFont.h"
 
 #include <algorithm>
 #include <sstream>
@@ -83,7 +84,7 @@ TEST_F(LetterSpacing, SpacesBetweenWordsAreWiderThanEveryGapInsideAWord) {
         const QRgb ink = button ? fg::qt::systemQColor(fg::screens::COLOR_BTNTEXT).rgb()
                                 : fg::qt::toQColor(record.foreColour).rgb();
         const QFont font = fg::qt::toQFont(record.font ? *record.font : window.record().font);
-        const QStringList lines = fg::qt::wrapCaption(QString::fromStdU16String(record.caption), QFontMetrics(font),
+        const QStringList lines = fg::qt::wrapCaption(QString::fromStdU16String(record.caption), fg::qt::CaptionFont(font),
                                                       item->pixelBounds().width() - (button ? 2 * kButtonMargin : 0));
         const auto rows = inkLines(image, box, ink, lines.size());
         ASSERT_EQ(static_cast<qsizetype>(rows.size()), lines.size());
@@ -98,7 +99,7 @@ TEST_F(LetterSpacing, SpacesBetweenWordsAreWiderThanEveryGapInsideAWord) {
             ASSERT_GE(static_cast<int>(gaps.size()), words) << lines[i].toStdString();
             // The narrowest of the word gaps against the widest gap inside a word.
             if (static_cast<int>(gaps.size()) > words) {
-                EXPECT_GT(gaps[words - 1], gaps[words])
+                EXPECT_GE(gaps[words - 1], 2 * gaps[words])
                     << "line \"" << lines[i].toStdString() << "\": " << words << " word gaps; blank runs " << widths.str();
             }
         }
