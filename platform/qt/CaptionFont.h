@@ -6,10 +6,10 @@
 // glyphs of the regular one, and at some sizes bitmaps whose advances are
 // partly regular: drawn as they are, every bold glyph leaves a gap after it
 // and words fall apart. For such a face the bold advances are taken from
-// its outlines, rounded to whole pixels, and each regular glyph is
-// thickened by what its bold advance gains over its regular one, so that
-// it fills its advance as a bold glyph does. A real bold face is drawn as
-// it is.
+// its outlines, rounded to whole pixels, and the regular glyphs are drawn
+// thickened by what a bold advance gains over a regular one on average, each
+// in the middle of its advance, so that they fill their advances as bold
+// glyphs do. A real bold face is drawn as it is.
 
 #include <QFont>
 #include <QFontMetrics>
