@@ -50,9 +50,9 @@ ScreenWindow::ScreenWindow(ScreenRecord record, Callbacks callbacks)
     setWindowFlags(flags);
     if (!record_.controlBox) askForTitleAndBorderOnly(*this, sizable);
 
-    // The title bar's icon: none without the control box; otherwise the
-    // screen's own, the program's when it stores none, or none when it
-    // stores none.
+    // The title bar's icon: none without the control box. With it, the
+    // screen's own picture, the program's when the field is not set, and
+    // none when it is set to none.
     if (!record_.controlBox || record_.icon.state == PictureField::State::None) setWindowIcon(transparentIcon());
     else if (record_.icon.hasPicture()) setWindowIcon(platform::qt::makeIcon(record_.icon.file));
 

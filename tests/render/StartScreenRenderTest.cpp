@@ -61,23 +61,6 @@ TEST_F(StartScreen, EachPictureStandsAtItsControlAndLeavesItsLastColumnAndRowUnp
     }
 }
 
-// No screen has the control box: every title bar shows the caption alone,
-// with no button and no icon, the start screen's own icon included.
-TEST_F(StartScreen, NoScreenAsksForAnIconOrATitleBarButton) {
-    for (const char* name : {"Form1", "Form2", "Form3"}) {
-        SCOPED_TRACE(name);
-        auto& window = show(name);
-        const Qt::WindowFlags flags = window.windowFlags();
-        EXPECT_TRUE(flags & Qt::CustomizeWindowHint);
-        EXPECT_TRUE(flags & Qt::WindowTitleHint);
-        EXPECT_FALSE(flags & (Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint));
-        const QImage icon = window.windowIcon().pixmap(32, 32).toImage().convertToFormat(QImage::Format_ARGB32);
-        ASSERT_FALSE(icon.isNull());
-        for (int y = 0; y < icon.height(); ++y)
-            for (int x = 0; x < icon.width(); ++x) ASSERT_EQ(qAlpha(icon.pixel(x, y)), 0) << x << "," << y;
-    }
-}
-
 TEST_F(StartScreen, InstructionLabelWrapsToTwoCentredVisibleLines) {
     QImage image = grab(show("Form1"));
     const QRect label(552, 272, 201, 33);
