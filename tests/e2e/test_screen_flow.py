@@ -106,7 +106,6 @@ class ScreenFlow(unittest.TestCase):
                 desktop.close_by_window_system(shown)
                 self.assertEqual(desktop.wait_for_exit(), 0)
 
-
     def assert_centred_with_its_frame(self, desktop, window):
         """The window as a whole, client area and frame, stands in the middle of the screen."""
         left, top, width, height = desktop.geometry(window)
