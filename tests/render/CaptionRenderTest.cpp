@@ -1,25 +1,25 @@
-// Letter spacing of the start screen's captions, measured in the rendered
-// screen: on every line, each gap between two words (a run of spaces) is at
-// least twice as wide, in blank pixel columns, as any gap between glyphs
-// inside a word. Glyphs placed at rounded fractional positions, or bold
-// glyphs narrower than their advances, break words apart ("щёлк ните") and
-// make gaps inside words as wide as the spaces.
+// The start screen's captions as rendered. Letter spacing: on every line,
+// each gap between two words (a run of spaces) is at least twice as wide,
+// in blank pixel columns, as any gap between glyphs inside a word. Glyphs
+// placed at rounded fractional positions, or bold glyphs narrower than
+// their advances, break words apart ("щёлк ните") and make gaps inside
+// words as wide as the spaces. Weight: bold stems are wider than regular.
 
 #include "tests/render/ScreenFixture.h"
 
-#include "platform/qt/TextLayout.h"
-
 #include "platform/qt/CaptionFont.h"
+#include "platform/qt/TextLayout.h"
 
 #include <algorithm>
 #include <sstream>
+#include <utility>
 
 using namespace fg::testing;
 using fg::screens::ControlKind;
 
 namespace {
 
-using LetterSpacing = ScreenFixture;
+using Captions = ScreenFixture;
 
 // Room kept clear of a button's frame lines, and the margin a button keeps
 // around its caption, on each side.
@@ -70,7 +70,7 @@ int wordGaps(const QString& line) {
     return gaps;
 }
 
-TEST_F(LetterSpacing, SpacesBetweenWordsAreWiderThanEveryGapInsideAWord) {
+TEST_F(Captions, SpacesBetweenWordsAreAtLeastTwiceAsWideAsEveryGapInsideAWord) {
     auto& window = show("Form1");
     const QImage image = grab(window);
     int lineCount = 0;
@@ -105,6 +105,34 @@ TEST_F(LetterSpacing, SpacesBetweenWordsAreWiderThanEveryGapInsideAWord) {
         }
     }
     EXPECT_GE(lineCount, 6);  // every caption of the screen was measured
+}
+
+// Widths of the horizontal runs of ink in the area, sorted.
+std::vector<int> inkRuns(const QImage& image, const QRect& area, QRgb ink) {
+    std::vector<int> runs;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        int run = 0;
+        for (int x = area.left(); x <= area.right() + 1; ++x) {
+            if (x <= area.right() && image.pixel(x, y) == ink) ++run;
+            else if (run > 0) runs.push_back(std::exchange(run, 0));
+        }
+    }
+    std::sort(runs.begin(), runs.end());
+    return runs;
+}
+
+// A bold caption has stems wider than a regular one of the same size: the
+// go button (16 pixels, bold) against the course line (16 pixels, regular).
+TEST_F(Captions, BoldStemsAreWiderThanRegularOnes) {
+    auto& window = show("Form1");
+    const QImage image = grab(window);
+    const QRgb black = rgb(0, 0, 0);
+    const auto bold = inkRuns(image, window.control("Command1", std::nullopt)->pixelBounds().adjusted(4, 4, -4, -4), black);
+    const auto regular = inkRuns(image, window.control("Label1", 0)->pixelBounds(), black);
+    ASSERT_FALSE(bold.empty());
+    ASSERT_FALSE(regular.empty());
+    EXPECT_EQ(regular[regular.size() / 2], 1);
+    EXPECT_GE(bold[bold.size() / 2], 2);
 }
 
 }  // namespace
