@@ -14,6 +14,10 @@ PROGRAM = os.environ["FG_PROGRAM"]
 SHOTS = os.environ.get("FG_SCREENSHOTS", "/tmp")
 
 WINDOW_MANAGER = os.environ.get("FG_WINDOW_MANAGER")
+# Window managers that take a window's Motif functions as its allowed actions
+# and draw no button for what is not allowed. Openbox 3.6 keeps its
+# minimise and close buttons whatever a window asks.
+HONOURS_MOTIF_FUNCTIONS = {"jwm"}
 GO_BUTTON = (40 + 248, 272 + 36)
 
 # The Motif hints a screen asks for: functions and decorations both given;
@@ -127,8 +131,11 @@ class ScreenFlow(unittest.TestCase):
                 self.assert_centred_with_its_frame(desktop, window)
                 if not WINDOW_MANAGER:
                     continue
+                actions = desktop.allowed_actions(window)
                 if not sizable:
-                    self.assertFalse(desktop.allowed_actions(window) & {"RESIZE", "MAXIMIZE_HORZ", "MAXIMIZE_VERT"})
+                    self.assertFalse(actions & {"RESIZE", "MAXIMIZE_HORZ", "MAXIMIZE_VERT"})
+                if WINDOW_MANAGER in HONOURS_MOTIF_FUNCTIONS:
+                    self.assertFalse(actions & {"CLOSE", "MINIMIZE", "MAXIMIZE_HORZ", "MAXIMIZE_VERT"})
                 # The title bar as the window manager draws it, for the eye.
                 left, top, width, _ = desktop.geometry(window)
                 frame_left, frame_right, frame_top, _ = desktop.frame_extents(window)
