@@ -32,19 +32,17 @@ void CommandButtonWidget::paintEvent(QPaintEvent*) {
     painter.fillRect(box, toQColor(face));
     drawButtonFrame(painter, box, pressed);
 
-    QFont qfont = toQFont(font_);
-    painter.setFont(qfont);
     painter.setPen(systemQColor(COLOR_BTNTEXT));
-    QFontMetrics metrics(qfont);
+    const CaptionFont captionFont(toQFont(font_));
     const QRect textBox = box.adjusted(kCaptionMargin, kCaptionMargin, -kCaptionMargin, -kCaptionMargin);
-    const QStringList lines = wrapCaption(text(), metrics, textBox.width());
+    const QStringList lines = wrapCaption(text(), captionFont, textBox.width());
     const int shift = pressed ? 1 : 0;
-    int top = box.top() + (box.height() - static_cast<int>(lines.size()) * metrics.height()) / 2 + shift;
+    int top = box.top() + (box.height() - static_cast<int>(lines.size()) * captionFont.height()) / 2 + shift;
     painter.setClipRect(box.adjusted(2, 2, -2, -2));
     for (const QString& line : lines) {
-        int left = box.left() + (box.width() - visibleWidth(line, metrics)) / 2 + shift;
-        painter.drawText(QPoint(left, top + metrics.ascent()), line);
-        top += metrics.height();
+        int left = box.left() + (box.width() - visibleWidth(line, captionFont)) / 2 + shift;
+        captionFont.draw(painter, QPoint(left, top + captionFont.ascent()), line);
+        top += captionFont.height();
     }
     painter.setClipping(false);
     if (hasFocus()) drawFocusMark(painter, box.adjusted(kFocusInset, kFocusInset, -kFocusInset, -kFocusInset));

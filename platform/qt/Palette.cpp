@@ -22,8 +22,13 @@ QFont toQFont(const screens::Font& font) {
     qfont.setItalic(font.italic);
     qfont.setUnderline(font.underline);
     qfont.setStrikeOut(font.strikeOut);
-    qfont.setHintingPreference(QFont::PreferNoHinting);
+    // Full hinting: whole-pixel advances and the face's own bitmaps at the
+    // sizes it has them for, as the classic system draws its text. Without
+    // it glyphs stand at fractional positions, each rounded on its own,
+    // and words look broken apart.
+    qfont.setHintingPreference(QFont::PreferFullHinting);
     qfont.setStyleStrategy(QFont::NoAntialias);
+    qfont.setKerning(false);  // the classic system draws text without pair kerning
     return qfont;
 }
 

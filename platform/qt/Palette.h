@@ -16,8 +16,8 @@ void setColourScheme(screens::ColourScheme scheme);
 QColor toQColor(screens::Colour colour);
 QColor systemQColor(std::uint8_t index);
 
-// The font at its character height in pixels at 96 dots per inch, without
-// hinting that would move glyphs off their design widths.
+// The font at its character height in pixels at 96 dots per inch, hinted
+// onto whole pixels and drawn without anti-aliasing.
 QFont toQFont(const screens::Font& font);
 
 }  // namespace fg::qt

@@ -3,6 +3,7 @@
 #include "platform/qt/Palette.h"
 #include "platform/qt/picture/ScreenFonts.h"
 #include "platform/qt/TextBoxWidget.h"
+#include "platform/qt/WindowManager.h"
 #include "screens/common/DescriptionReader.h"
 #include "screens/common/ServerDocument.h"
 
@@ -88,12 +89,17 @@ void QtPlatform::place(ScreenWindow& window, const ScreenRecord& record) {
     QScreen* display = QGuiApplication::primaryScreen();
     if (!display) return;
     const QRect area = display->geometry();
-    const QSize size = window.clientSize();
     switch (record.startUpPosition) {
     case StartUpPosition::CentreScreen:
-    case StartUpPosition::CentreOwner:  // shown without an owner: centred on the screen
-        window.move(area.center() - QPoint(size.width() / 2, size.height() / 2) + QPoint(1, 1));
+    case StartUpPosition::CentreOwner: {  // shown without an owner: centred on the screen
+        // The window as a whole is centred: the client area with the frame
+        // that a window manager puts around it.
+        const QMargins frame = expectedFrame(window);
+        const QSize outer = window.clientSize().grownBy(frame);
+        const QPoint corner = area.topLeft() + QPoint((area.width() - outer.width()) / 2, (area.height() - outer.height()) / 2);
+        window.move(corner + QPoint(frame.left(), frame.top()));
         break;
+    }
     case StartUpPosition::Manual:
         window.move(twipsToPixels(record.clientLeft.value_or(0)), twipsToPixels(record.clientTop.value_or(0)));
         break;

@@ -7,10 +7,12 @@
 #include "platform/qt/PictureBoxWidget.h"
 #include "platform/qt/SurfaceControls.h"
 #include "platform/qt/TextBoxWidget.h"
+#include "platform/qt/WindowManager.h"
 #include "platform/qt/picture/Picture.h"
 
 #include <QCloseEvent>
 #include <QPainter>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -33,6 +35,8 @@ ScreenWindow::ScreenWindow(ScreenRecord record, Callbacks callbacks)
     setWindowTitle(QString::fromStdU16String(record_.caption));
     setAttribute(Qt::WA_OpaquePaintEvent);
 
+    const bool sizable = record_.borderStyle == BorderStyle::Sizable || record_.borderStyle == BorderStyle::SizableToolWindow;
+
     // Without the control box the title bar shows the caption alone: no
     // system menu, no icon, no close, minimise or maximise box.
     Qt::WindowFlags flags = Qt::Window;
@@ -44,13 +48,15 @@ ScreenWindow::ScreenWindow(ScreenRecord record, Callbacks callbacks)
         if (record_.maxButton) flags |= Qt::WindowMaximizeButtonHint;
     }
     setWindowFlags(flags);
+    if (!record_.controlBox) askForTitleAndBorderOnly(*this, sizable);
 
-    // A screen that stores no icon takes the program's; one that stores none shows none.
-    if (record_.icon.hasPicture()) setWindowIcon(platform::qt::makeIcon(record_.icon.file));
-    else if (record_.icon.state == PictureField::State::None) setWindowIcon(transparentIcon());
+    // The title bar's icon: none without the control box. With it, the
+    // screen's own picture, the program's when the field is not set, and
+    // none when it is set to none.
+    if (!record_.controlBox || record_.icon.state == PictureField::State::None) setWindowIcon(transparentIcon());
+    else if (record_.icon.hasPicture()) setWindowIcon(platform::qt::makeIcon(record_.icon.file));
 
     const QSize client = clientSize();
-    const bool sizable = record_.borderStyle == BorderStyle::Sizable || record_.borderStyle == BorderStyle::SizableToolWindow;
     if (sizable) resize(client);
     else setFixedSize(client);
 
@@ -177,6 +183,21 @@ void ScreenWindow::paintEvent(QPaintEvent*) {
         case ControlKind::Image: paintImage(painter, item); break;
         default: break;
         }
+    }
+}
+
+void ScreenWindow::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    // A screen without the minimise switch is not minimised by the window
+    // system's command either: a window manager that offers it anyway gets
+    // the window back at once, so the program never runs on with no window
+    // on view.
+    if (event->type() == QEvent::WindowStateChange && !record_.minButton && (windowState() & Qt::WindowMinimized)) {
+        QTimer::singleShot(0, this, [this] {
+            if (!(windowState() & Qt::WindowMinimized) || !isVisible()) return;
+            setWindowState(windowState() & ~Qt::WindowMinimized);
+            activateWindow();
+        });
     }
 }
 

@@ -14,20 +14,18 @@ void paintLabel(QPainter& painter, const ControlItem& label, const Font& font) {
     painter.save();
     painter.setClipRect(box);
     painter.fillRect(box, toQColor(record.backColour));
-    QFont qfont = toQFont(font);
-    painter.setFont(qfont);
     painter.setPen(toQColor(record.foreColour));
-    QFontMetrics metrics(qfont);
-    const QStringList lines = wrapCaption(QString::fromStdU16String(record.caption), metrics, box.width());
+    const CaptionFont captionFont(toQFont(font));
+    const QStringList lines = wrapCaption(QString::fromStdU16String(record.caption), captionFont, box.width());
     int top = box.top();
     for (const QString& line : lines) {
         if (top >= box.bottom() + 1) break;
-        int width = visibleWidth(line, metrics);
+        int width = visibleWidth(line, captionFont);
         int left = box.left();
         if (record.alignment == Alignment::Centre) left += (box.width() - width) / 2;
         if (record.alignment == Alignment::Right) left += box.width() - width;
-        painter.drawText(QPoint(left, top + metrics.ascent()), line);
-        top += metrics.height();
+        captionFont.draw(painter, QPoint(left, top + captionFont.ascent()), line);
+        top += captionFont.height();
     }
     painter.restore();
 }

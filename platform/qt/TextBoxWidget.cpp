@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QProxyStyle>
 
+#include <limits>
+
 namespace fg::qt {
 
 using namespace screens;
@@ -38,6 +40,8 @@ TextBoxWidget::TextBoxWidget(const ControlRecord& record, const Font& font, QWid
     edit_->setFont(toQFont(font));
     edit_->setText(QString::fromStdU16String(record.caption));
     edit_->setTextMargins(0, 0, 0, 0);
+    // A text box has no length limit (the line edit stops at 32,767 otherwise).
+    edit_->setMaxLength(std::numeric_limits<int>::max());
     if (record.passwordChar) {
         auto* style = new PasswordStyle(*record.passwordChar);
         style->setParent(edit_);

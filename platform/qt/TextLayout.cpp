@@ -2,13 +2,13 @@
 
 namespace fg::qt {
 
-int visibleWidth(const QString& line, const QFontMetrics& metrics) {
+int visibleWidth(const QString& line, const CaptionFont& font) {
     qsizetype end = line.size();
     while (end > 0 && line[end - 1] == u' ') --end;
-    return metrics.horizontalAdvance(line.left(end));
+    return font.advance(line.left(end));
 }
 
-QStringList wrapCaption(const QString& caption, const QFontMetrics& metrics, int width) {
+QStringList wrapCaption(const QString& caption, const CaptionFont& font, int width) {
     QStringList lines;
     qsizetype start = 0;
     const qsizetype length = caption.size();
@@ -20,10 +20,10 @@ QStringList wrapCaption(const QString& caption, const QFontMetrics& metrics, int
             qsizetype wordEnd = scan;
             while (wordEnd < length && caption[wordEnd] == u' ') ++wordEnd;  // spaces before the word
             while (wordEnd < length && caption[wordEnd] != u' ') ++wordEnd;  // the word
-            if (metrics.horizontalAdvance(caption.mid(start, wordEnd - start)) > width && fitEnd >= 0) break;
+            if (font.advance(caption.mid(start, wordEnd - start)) > width && fitEnd >= 0) break;
             fitEnd = wordEnd;
             scan = wordEnd;
-            if (metrics.horizontalAdvance(caption.mid(start, wordEnd - start)) > width) break;  // a lone long word
+            if (font.advance(caption.mid(start, wordEnd - start)) > width) break;  // a lone long word
         }
         if (fitEnd >= length) {
             lines << caption.mid(start);

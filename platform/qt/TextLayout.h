@@ -4,15 +4,16 @@
 // word that would overflow it, the spaces at the break are dropped, and a
 // word wider than the whole width stands alone on its line.
 
-#include <QFontMetrics>
+#include "platform/qt/CaptionFont.h"
+
 #include <QString>
 #include <QStringList>
 
 namespace fg::qt {
 
-QStringList wrapCaption(const QString& caption, const QFontMetrics& metrics, int width);
+QStringList wrapCaption(const QString& caption, const CaptionFont& font, int width);
 
 // The width a line takes on the screen: its trailing spaces do not count.
-int visibleWidth(const QString& line, const QFontMetrics& metrics);
+int visibleWidth(const QString& line, const CaptionFont& font);
 
 }  // namespace fg::qt

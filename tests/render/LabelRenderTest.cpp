@@ -3,7 +3,7 @@
 #include "platform/qt/TextLayout.h"
 #include "platform/qt/picture/ScreenFonts.h"
 
-#include <QFontMetrics>
+#include "platform/qt/CaptionFont.h"
 #include <gtest/gtest.h>
 
 using namespace fg::screens;
@@ -38,9 +38,9 @@ bool inkIn(const QImage& image, const QRect& area) {
 TEST(Label, LongCaptionWrapsAtWordsAndLosesTheLinesBelowItsBox) {
     const std::u16string caption = u"Часть курса английского языка британского стиля для всех желающих";
     const QFont font = fg::qt::toQFont(Font{u"Tahoma", 97500, 400, false, false, false, kRussianCharset});
-    const QStringList lines = fg::qt::wrapCaption(QString::fromStdU16String(caption), QFontMetrics(font), 150);
+    const QStringList lines = fg::qt::wrapCaption(QString::fromStdU16String(caption), fg::qt::CaptionFont(font), 150);
     ASSERT_GE(lines.size(), 3);
-    for (const QString& line : lines) EXPECT_LE(fg::qt::visibleWidth(line, QFontMetrics(font)), 150) << line.toStdString();
+    for (const QString& line : lines) EXPECT_LE(fg::qt::visibleWidth(line, fg::qt::CaptionFont(font)), 150) << line.toStdString();
     EXPECT_EQ(lines.join(u' '), QString::fromStdU16String(caption));  // broken at spaces only
 
     const QImage image = renderLabel(caption);
@@ -50,7 +50,7 @@ TEST(Label, LongCaptionWrapsAtWordsAndLosesTheLinesBelowItsBox) {
 
 TEST(Label, LeadingTrailingAndDoubleSpacesAreKept) {
     const QFont font = fg::qt::toQFont(Font{u"Tahoma", 97500, 400, false, false, false, kRussianCharset});
-    const QStringList lines = fg::qt::wrapCaption(QStringLiteral("  a  b "), QFontMetrics(font), 500);
+    const QStringList lines = fg::qt::wrapCaption(QStringLiteral("  a  b "), fg::qt::CaptionFont(font), 500);
     ASSERT_EQ(lines.size(), 1);
     EXPECT_EQ(lines.front(), QStringLiteral("  a  b "));
     // The leading spaces move the text right: the caption starts later than without them.

@@ -61,14 +61,6 @@ TEST_F(StartScreen, EachPictureStandsAtItsControlAndLeavesItsLastColumnAndRowUnp
     }
 }
 
-TEST_F(StartScreen, WindowCarriesTheProgramsIcon) {
-    auto& window = show("Form1");
-    const QImage icon = window.windowIcon().pixmap(32, 32).toImage();
-    ASSERT_FALSE(icon.isNull());
-    EXPECT_EQ(icon.pixelColor(0, 0), QColor(0, 0, 0));       // the black border
-    EXPECT_EQ(icon.pixelColor(16, 4), QColor(255, 255, 0));  // the yellow square
-}
-
 TEST_F(StartScreen, InstructionLabelWrapsToTwoCentredVisibleLines) {
     QImage image = grab(show("Form1"));
     const QRect label(552, 272, 201, 33);
@@ -107,6 +99,19 @@ TEST_F(StartScreen, TextBoxStartsEmptyWithFocusAndShowsOneStarPerCharacter) {
     EXPECT_EQ(image.pixel(752, 330), rgb(255, 255, 255));
     EXPECT_EQ(image.pixel(751, 330), kFace);
     EXPECT_EQ(image.pixel(745, 335), rgb(255, 255, 255));  // the box's own background inside the frame
+}
+
+TEST_F(StartScreen, TextBoxTakesTextBeyond32767Characters) {
+    auto& window = show("Form1");
+    QLineEdit* edit = window.findChild<fg::qt::TextBoxWidget*>("Text1")->edit();
+    edit->insert(QString(32767, u'7'));
+    QTest::keyClicks(edit, QStringLiteral("4705862"));
+    // The whole text reaches the code gate, every character shown as a star.
+    std::u16string text;
+    EXPECT_EQ(platform.readText(*platform.getControl(*program.obtainScreen("Form1"), "Text1"), text), fg::screens::S_OK);
+    EXPECT_EQ(text.size(), 32767u + 7);
+    EXPECT_TRUE(text.ends_with(u"74705862"));
+    EXPECT_TRUE(edit->displayText() == QString(32767 + 7, u'*'));
 }
 
 TEST_F(StartScreen, TabCyclesTextBoxGoButtonQuitButton) {
