@@ -1,11 +1,16 @@
 #include "formats/ppt/DocumentProperties.h"
 
 #include "formats/core/Cp1251.h"
-#include "formats/ppt/PropertySet.h"
+#include "formats/ole/PropertySet.h"
 
 #include <string>
 
 namespace fg::formats::ppt {
+
+using ole::Property;
+using ole::PropertySet;
+using ole::VariantValue;
+
 namespace {
 
 // Headings of the document parts, as the document summary lists them.
@@ -56,9 +61,9 @@ Result<ByteVector> DocumentProperties::summaryInformation(const PresentationDocu
     FG_TRY(std::string lastAuthor, ansi(document.lastAuthor, "last author"));
     properties.push_back({PIDSI_LASTAUTHOR, std::move(lastAuthor)});
     properties.push_back({PIDSI_REVNUMBER, std::to_string(document.revision)});
-    if (document.editingTime != 0) properties.push_back({PIDSI_EDITTIME, FileTime{document.editingTime}});
-    if (document.created != 0) properties.push_back({PIDSI_CREATE_DTM, FileTime{document.created}});
-    if (document.lastSaved != 0) properties.push_back({PIDSI_LASTSAVE_DTM, FileTime{document.lastSaved}});
+    if (document.editingTime != 0) properties.push_back({PIDSI_EDITTIME, cfb::FileTime{document.editingTime}});
+    if (document.created != 0) properties.push_back({PIDSI_CREATE_DTM, cfb::FileTime{document.created}});
+    if (document.lastSaved != 0) properties.push_back({PIDSI_LASTSAVE_DTM, cfb::FileTime{document.lastSaved}});
     std::int32_t words = 0;
     for (const Slide& slide : document.slides) words += countWords(slide.title) + countWords(slide.body);
     properties.push_back({PIDSI_WORDCOUNT, words});
@@ -66,7 +71,7 @@ Result<ByteVector> DocumentProperties::summaryInformation(const PresentationDocu
     properties.push_back({PIDSI_APPNAME, std::move(application)});
 
     PropertySet set;
-    set.addSection({FMTID_SummaryInformation, std::move(properties)});
+    set.addSection({ole::FMTID_SummaryInformation, std::move(properties)});
     return set.encode();
 }
 
@@ -113,7 +118,7 @@ Result<ByteVector> DocumentProperties::documentSummaryInformation(const Presenta
     properties.push_back({PIDDSI_LINKSDIRTY, false});
 
     PropertySet set;
-    set.addSection({FMTID_DocSummaryInformation, std::move(properties)});
+    set.addSection({ole::FMTID_DocSummaryInformation, std::move(properties)});
     return set.encode();
 }
 

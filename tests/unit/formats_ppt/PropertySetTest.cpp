@@ -1,5 +1,5 @@
 #include "formats/ppt/DocumentProperties.h"
-#include "formats/ppt/PropertySet.h"
+#include "formats/ole/PropertySet.h"
 
 #include <gtest/gtest.h>
 
@@ -8,6 +8,7 @@
 
 using namespace fg::formats;
 using namespace fg::formats::ppt;
+using namespace fg::formats::ole;
 
 namespace {
 
@@ -83,9 +84,9 @@ PresentationDocument sample() {
 TEST(PropertySet, SectionsAreLaidOutWithAlignedValuesAndExactSizes) {
     PropertySet set;
     set.addSection({FMTID_SummaryInformation,
-                    {{1, std::int16_t{1251}}, {2, std::string("abcde")}, {3, FileTime{0x0102030405060708}}}});
+                    {{1, std::int16_t{1251}}, {2, std::string("abcde")}, {3, cfb::FileTime{0x0102030405060708}}}});
     set.addSection({FMTID_DocSummaryInformation, {{1, std::int16_t{1251}}, {16, true}}});
-    const ByteVector stream = set.encode();
+    const ByteVector stream = set.encode().value();
     // The format id as stored: first three fields little-endian.
     const ByteVector summaryId{std::byte{0xE0}, std::byte{0x85}, std::byte{0x9F}, std::byte{0xF2},
                                std::byte{0xF9}, std::byte{0x4F}, std::byte{0x68}, std::byte{0x10},
