@@ -1,6 +1,7 @@
 // Opens what the writer produces in a reader we did not write: the streams
-// are packed into a compound file by a test tool, LibreOffice converts the
-// file to PDF, and poppler's tools count the pages and extract the texts.
+// are packed into a compound file by our compound-file writer, LibreOffice
+// converts the file to PDF (by the tests' LibreOffice helper, with a private
+// profile), and poppler's tools count the pages and extract the texts.
 
 #include "formats/core/Cp1251.h"
 #include "formats/cfb/CompoundFileWriter.h"
@@ -76,11 +77,15 @@ private:
 }  // namespace
 
 TEST(LibreOfficeImport, ShowsEverySlideWithItsTexts) {
-    const std::string soffice = findProgram("soffice");
+    // scripts/test installs all of these: a missing one is a failure, not a skip.
+    const char* helper = std::getenv("FG_LIBREOFFICE_HELPER");
+    ASSERT_NE(helper, nullptr) << "FG_LIBREOFFICE_HELPER names tests/support/libreoffice.py";
+    const std::string python = findProgram("python3");
     const std::string pdfinfo = findProgram("pdfinfo");
     const std::string pdftotext = findProgram("pdftotext");
-    if (soffice.empty() || pdfinfo.empty() || pdftotext.empty())
-        GTEST_SKIP() << "needs soffice (libreoffice-impress) and pdfinfo, pdftotext (poppler-utils)";
+    ASSERT_FALSE(python.empty()) << "needs python3";
+    ASSERT_FALSE(findProgram("soffice").empty()) << "needs soffice (libreoffice-impress)";
+    ASSERT_FALSE(pdfinfo.empty() || pdftotext.empty()) << "needs pdfinfo and pdftotext (poppler-utils)";
 
     PresentationDocument document;
     document.title = u"Проверка импорта";
@@ -104,11 +109,12 @@ TEST(LibreOfficeImport, ShowsEverySlideWithItsTexts) {
         .write(reinterpret_cast<const char*>(file->data()), static_cast<std::streamsize>(file->size()));
 
     const fs::path log = folder.path() / "soffice.log";
-    ASSERT_EQ(run({soffice, "--headless", "-env:UserInstallation=file://" + (folder.path() / "profile").string(),
-                   "--convert-to", "pdf", "--outdir", folder.path().string(), (folder.path() / "test.ppt").string()},
-                  log),
-              0)
-        << readText(log);
+    const auto convert = [&](const std::string& format) {
+        return run({python, helper, "convert", "--to", format, "--outdir", folder.path().string(), "--profile",
+                    (folder.path() / "profile").string(), (folder.path() / "test.ppt").string()},
+                   log);
+    };
+    ASSERT_EQ(convert("pdf"), 0) << readText(log);
     const fs::path pdf = folder.path() / "test.pdf";
     ASSERT_TRUE(fs::exists(pdf)) << readText(log);
 
@@ -117,11 +123,7 @@ TEST(LibreOfficeImport, ShowsEverySlideWithItsTexts) {
         << readText(folder.path() / "info.txt");
 
     // The summary properties, as LibreOffice imported them into its flat XML.
-    ASSERT_EQ(run({soffice, "--headless", "-env:UserInstallation=file://" + (folder.path() / "profile").string(),
-                   "--convert-to", "fodp", "--outdir", folder.path().string(), (folder.path() / "test.ppt").string()},
-                  log),
-              0)
-        << readText(log);
+    ASSERT_EQ(convert("fodp"), 0) << readText(log);
     const std::string flat = readText(folder.path() / "test.fodp");
     EXPECT_NE(flat.find("<dc:title>" + utf8(document.title) + "</dc:title>"), std::string::npos);
     EXPECT_NE(flat.find("<meta:initial-creator>" + utf8(document.author) + "</meta:initial-creator>"),
