@@ -47,35 +47,32 @@ class Shape:
 class Slide:
     """The shapes of the draw page on view, groups opened."""
 
-    def __init__(self, document, page, number):
+    def __init__(self, page, number, numbers):
+        """numbers: the slide numbers of the document's pages by name."""
         self.number = number
-        names = {}
-        pages = document.getDrawPages()
-        for i in range(pages.getCount()):
-            names[pages.getByIndex(i).getName()] = i + 1
         self.scale = (SLIDE_WIDTH / page.Width, SLIDE_HEIGHT / page.Height)
         self.shapes = []
-        self._collect(page, names)
+        self._collect(page, numbers)
 
-    def _collect(self, shapes, names):
+    def _collect(self, shapes, numbers):
         for i in range(shapes.getCount()):
             shape = shapes.getByIndex(i)
             if shape.getShapeType() == "com.sun.star.drawing.GroupShape":
-                self._collect(shape, names)
+                self._collect(shape, numbers)
                 continue
             position, size = shape.getPosition(), shape.getSize()
             text = " ".join(shape.getString().split()) if hasattr(shape, "getString") else ""
             self.shapes.append(Shape(position.X * self.scale[0], position.Y * self.scale[1],
                                      size.Width * self.scale[0], size.Height * self.scale[1],
-                                     text, self._target(shape, names)))
+                                     text, self._target(shape, numbers)))
 
-    def _target(self, shape, names):
+    def _target(self, shape, numbers):
         info = shape.getPropertySetInfo()
         if not info.hasPropertyByName("OnClick"):
             return None
         action = shape.getPropertyValue("OnClick").value
         if action == "BOOKMARK":
-            return names.get(shape.getPropertyValue("Bookmark").lstrip("#"))
+            return numbers.get(shape.getPropertyValue("Bookmark").lstrip("#"))
         return {"FIRSTPAGE": 1, "NEXTPAGE": self.number + 1, "PREVPAGE": self.number - 1}.get(action)
 
 
@@ -192,7 +189,10 @@ class SlideShow:
             self.process, context = libreoffice.start_connected(
                 ["--show", self.document_path], os.path.join(self.work, "profile"), self.log, self.pipe,
                 env=self.desktop.env)
-            self.document, self.controller = self._running_show(context)
+            self.document, self.controller, first = self._running_show(context)
+            pages = self.document.getDrawPages()
+            self.numbers = {pages.getByIndex(i).getName(): i + 1 for i in range(pages.getCount())}
+            self.first = self.numbers[first]
             self.window = self._show_window()
         except BaseException:
             self.__exit__()
@@ -214,7 +214,8 @@ class SlideShow:
                 if document.supportsService("com.sun.star.presentation.PresentationDocument"):
                     controller = document.getPresentation().getController()
                     if controller is not None and controller.isRunning():
-                        return document, controller
+                        # The first slide on view, read at once: a timing may soon move on.
+                        return document, controller, controller.getCurrentSlide().getName()
             time.sleep(POLL)
         raise AssertionError(f"no slide show running within {timeout} s:\n{self.output()}")
 
@@ -233,20 +234,23 @@ class SlideShow:
             return f.read()
 
     def slide_count(self):
-        return self.document.getDrawPages().getCount()
+        return len(self.numbers)
 
     def current(self):
-        """The number of the slide on view, from 1, or ENDED."""
+        """The number of the slide on view, from 1, or ENDED. The controller's
+        slide index counts only the slides of the normal sequence (a hidden
+        slide shown by a link has none), so the slide on view is found by
+        its page among the document's."""
         try:
-            index = self.controller.getCurrentSlideIndex()
+            page = self.controller.getCurrentSlide() if self.controller.isRunning() else None
         except Exception:  # the UNO bridge goes if LibreOffice ends
             if self.wait_until(lambda: self.process.poll() is not None, 5):
                 return ENDED
             raise
-        return index + 1 if index >= 0 else ENDED
+        return self.numbers[page.getName()] if page is not None else ENDED
 
     def slide(self):
-        return Slide(self.document, self.controller.getCurrentSlide(), self.current())
+        return Slide(self.controller.getCurrentSlide(), self.current(), self.numbers)
 
     def click(self, x, y):
         """A click at a point of the slide, which the show draws as large as
@@ -255,8 +259,8 @@ class SlideShow:
         scale = min(width / SLIDE_WIDTH, height / SLIDE_HEIGHT)
         screen_x = left + (width - SLIDE_WIDTH * scale) / 2 + x * scale
         screen_y = top + (height - SLIDE_HEIGHT * scale) / 2 + y * scale
-        self.desktop.xdotool("mousemove", "--sync", str(round(screen_x)), str(round(screen_y)))
-        self.desktop.xdotool("click", "1")
+        # No --sync: it waits for a motion that never comes when the pointer is there already.
+        self.desktop.xdotool("mousemove", str(round(screen_x)), str(round(screen_y)), "click", "1")
 
     def colours(self):
         """How often each colour occurs in the show window, every fourth
@@ -328,8 +332,9 @@ class SlideShow:
         if not at_start:
             return trace, False
         for action, expected in steps:
+            started = time.monotonic()
             seen = self.step(action, expected)
-            trace.append(f"--{action}--> {seen}")
+            trace.append(f"--{action} ({time.monotonic() - started:.1f} s)--> {seen}")
             if seen != expected:
                 trace.append(f"(expected {expected})")
                 return trace, False

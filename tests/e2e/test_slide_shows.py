@@ -89,15 +89,17 @@ class SlideShows(unittest.TestCase):
             opened = time.monotonic() - started
             count = show.slide_count()
             self.assertIn(count, PATHS[name], f"{name} has {count} slides: no paths are written for it")
-            self.assertEqual(show.current(), 1)
+            self.assertEqual(show.first, 1, "the show did not open on slide 1")
             self.assertTrue(show.wait_until(show.painted, 10), "the slide show's window stays blank")
             desktop.screenshot(os.path.join(SHOTS, f"slide-show-{os.path.splitext(name)[0]}.png"))
             print(f"\n{name}: {count} slide(s), show on view after {opened:.1f} s", file=sys.stderr)
             for title, steps in PATHS[name][count]:
-                path_started = time.monotonic()
-                trace, ok = show.play(steps)
-                print(f"  {title}: {' '.join(trace)} ({time.monotonic() - path_started:.1f} s)", file=sys.stderr)
-                self.assertTrue(ok, f"{name}, path '{title}': {' '.join(trace)}")
+                with self.subTest(path=title):  # a path that goes astray does not hide the others
+                    path_started = time.monotonic()
+                    trace, ok = show.play(steps)
+                    print(f"  {title}: {' '.join(trace)} ({time.monotonic() - path_started:.1f} s in all)",
+                          file=sys.stderr)
+                    self.assertTrue(ok, f"{name}, path '{title}': {' '.join(trace)}")
         print(f"  {name}: {time.monotonic() - started:.1f} s in all", file=sys.stderr)
 
     def test_listening_test_plays_by_its_rules(self):
