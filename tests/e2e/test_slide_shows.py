@@ -60,10 +60,32 @@ LISTENING_TEST = [
      TO_QUESTION_30 + [(Wait(60000), 39), (Click(Text("Back")), 38), (Key("space"), 39)]),
 ]
 
+# The seasonal wishes: 1 the title, 2 the menu, 3 the introduction, 4-15
+# the wish slides, 16-28 the photo slides, 29 the end slide (the last of
+# the normal sequence), 30 the sound-folder advert.
+TO_INTRODUCTION = [(Wait(1000), 2), (Click(Text("Frostgleam")), 3)]
+SEASONAL_WISHES = [
+    ("the title moves on at a click; a click beside the menu's buttons shows slide 1, and 1 s later the menu",
+     [(Click(Beside()), 2), (Click(Beside()), 1), (Wait(1000), 2)]),
+    ("the introduction's translation button shows the first wish; its back button the introduction",
+     TO_INTRODUCTION + [(Click(Text("Translation of the stuff")), 4), (Click(LinkTo(3)), 3)]),
+    ("the first wish moves on after 11 s; the next wish's forward button shows the one after",
+     TO_INTRODUCTION + [(Click(Text("Translation of the stuff")), 4), (Wait(11000), 5), (Click(LinkTo(6)), 6)]),
+    ("the proceed button shows the first photo slide, its translation button the first wish, "
+     "the wish's home button slide 1",
+     TO_INTRODUCTION + [(Click(Text("Proceed")), 16), (Click(LinkTo(4)), 4), (Click(LinkTo(1)), 1)]),
+    ("the menu's sound-folder button shows the advert, which a click beside its buttons keeps; "
+     "its return button shows slide 1",
+     [(Wait(1000), 2), (Click(LinkTo(30)), 30), (Click(Beside()), 30), (Click(Text("Thank you for using")), 1)]),
+    ("the last slide of the sequence is the end slide, which a click beside its home button keeps; "
+     "the home button shows slide 1",
+     [(Key("End"), 29), (Click(Beside()), 29), (Click(LinkTo(1)), 1)]),
+]
+
 # Paths by document and by its number of slides.
 PATHS = {
     "listening-test.obj": {1: ONE_SLIDE, 582: LISTENING_TEST},
-    "seasonal-wishes.obj": {1: ONE_SLIDE},
+    "seasonal-wishes.obj": {1: ONE_SLIDE, 30: SEASONAL_WISHES},
 }
 
 
