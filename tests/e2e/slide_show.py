@@ -5,6 +5,7 @@ step. Points are found on the slide on view through the document's own
 shapes: their places, texts and click actions."""
 
 import os
+import subprocess
 import sys
 import time
 from collections import Counter
@@ -77,17 +78,6 @@ class Slide:
 
 
 # Where to click: each finds its point on the slide on view.
-
-class At:
-    def __init__(self, x, y):
-        self.x, self.y = x, y
-
-    def locate(self, slide):
-        return self.x, self.y
-
-    def __str__(self):
-        return f"({self.x}, {self.y})"
-
 
 class Text:
     """The shape whose text holds these words."""
@@ -219,10 +209,19 @@ class SlideShow:
             time.sleep(POLL)
         raise AssertionError(f"no slide show running within {timeout} s:\n{self.output()}")
 
+    def show_windows(self):
+        """LibreOffice's visible windows that fill the screen: the show's
+        (the document's own window stays smaller)."""
+        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--class", "^Soffice$"], env=self.desktop.env,
+                               capture_output=True, text=True).stdout.split()
+        screen = self.desktop.xlib.screen()
+        return [int(w) for w in found
+                if self.desktop.geometry(int(w))[2:] == (screen.width_in_pixels, screen.height_in_pixels)]
+
     def _show_window(self, timeout=30):
         deadline = time.monotonic() + timeout
         while time.monotonic() < deadline:
-            windows = self.desktop.visible_windows("^Presenting: ")
+            windows = self.show_windows()
             if windows:
                 return windows[0]
             time.sleep(POLL)
@@ -300,8 +299,7 @@ class SlideShow:
         started = time.monotonic()
         action.perform(self)
         if expected == ENDED:
-            if self.wait_until(lambda: self.current() == ENDED and not self.desktop.visible_windows("^Presenting: "),
-                               REACTION):
+            if self.wait_until(lambda: self.current() == ENDED and not self.show_windows(), REACTION):
                 return ENDED
             return self.current()
         if expected == END_PAGE:
@@ -313,12 +311,13 @@ class SlideShow:
             if self.at_end_page:
                 return END_PAGE
         horizon = action.ms / 1000 + GRACE if isinstance(action, Wait) else REACTION
-        if not self.wait_until(lambda: self.current() != before, horizon):
+        seen = [before]
+        if not self.wait_until(lambda: seen.append(self.current()) or seen[-1] != before, horizon):
             return before
-        after, elapsed = self.current(), time.monotonic() - started
+        elapsed = time.monotonic() - started
         if isinstance(action, Wait) and elapsed < action.ms / 1000 - EARLY:
-            return f"{after} after only {elapsed:.1f} s"
-        return after
+            return f"{seen[-1]} after only {elapsed:.1f} s"
+        return seen[-1]
 
     def play(self, steps):
         """Plays a path from slide 1; returns its trace and whether every
