@@ -198,6 +198,9 @@ class SlideShow:
         desktop = context.ServiceManager.createInstanceWithContext("com.sun.star.frame.Desktop", context)
         deadline = time.monotonic() + timeout
         while time.monotonic() < deadline:
+            if self.process.poll() is not None:
+                raise AssertionError(f"LibreOffice ended ({self.process.returncode}) before its show ran:\n"
+                                     f"{self.output()}")
             components = desktop.getComponents().createEnumeration()
             while components.hasMoreElements():
                 document = components.nextElement()

@@ -6,10 +6,10 @@ one that the document's rules of play lead to. A document's paths are chosen
 by its number of slides, so the paths grow with the documents."""
 
 import os
+import shutil
 import struct
 import sys
 import tempfile
-import shutil
 import time
 import unittest
 
