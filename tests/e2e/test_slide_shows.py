@@ -37,6 +37,13 @@ ONE_SLIDE = [
 # 30 in three variants (38, 42, 46), then 29 (50); from 166 the main series'
 # wrong and analysis pages with a catcher page, in the same order; 573 and
 # 576 the penalty questions 31 and 32.
+#
+# Most steps here advance from hidden slides, by a timing, a key or a click.
+# LibreOffice 7.4 started with --show leaves the hidden slides out of its
+# slide list: from a hidden slide that a link showed it advances back to the
+# slide of the normal sequence that the detour began on (a show started by
+# the presentation's start() on an opened document keeps them in and goes
+# on to the next slide). On such a LibreOffice these steps fail.
 TO_QUESTION_30 = [
     (Wait(1000), 2),                        # the preview gives way to the title page
     (Click(Text("Hit here and")), 4),       # its forward button: the menu's first frame
