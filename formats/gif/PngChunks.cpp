@@ -18,10 +18,6 @@ Result<std::uint32_t> bigEndian32(ByteReader& in) {
            static_cast<std::uint32_t>(b[2]) << 8 | static_cast<std::uint32_t>(b[3]);
 }
 
-void putBigEndian32(ByteWriter& out, std::uint32_t v) {
-    for (int shift = 24; shift >= 0; shift -= 8) out.u8(static_cast<std::uint8_t>(v >> shift));
-}
-
 bool isLetter(std::byte b) {
     const auto c = static_cast<char>(b);
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
@@ -53,14 +49,18 @@ Result<std::vector<PngChunk>> readPngChunks(Bytes file) {
     }
 }
 
+void appendBigEndian32(ByteWriter& out, std::uint32_t value) {
+    for (int shift = 24; shift >= 0; shift -= 8) out.u8(static_cast<std::uint8_t>(value >> shift));
+}
+
 void appendPngChunk(ByteWriter& out, std::string_view type, Bytes data) {
     if (type.size() != 4) throw std::invalid_argument("appendPngChunk: type of other than four letters");
     if (data.size() > maxChunkLength) throw std::invalid_argument("appendPngChunk: chunk too long");
     const auto length = static_cast<std::uint32_t>(data.size());
     const std::uint32_t crc = crc32(data, crc32(asBytes(type)));
-    putBigEndian32(out, length);
+    appendBigEndian32(out, length);
     out.text(type).bytes(data);
-    putBigEndian32(out, crc);
+    appendBigEndian32(out, crc);
 }
 
 }  // namespace fg::formats

@@ -8,6 +8,7 @@
 #include "formats/core/Result.h"
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,9 @@ struct PngChunk {
 // Walks every chunk, checking lengths against the file, each CRC, that IHDR
 // comes first and that IEND ends the file.
 Result<std::vector<PngChunk>> readPngChunks(Bytes file);
+
+// Appends a PNG number: 32 bits, big-endian.
+void appendBigEndian32(ByteWriter& out, std::uint32_t value);
 
 // Appends one chunk with its length and CRC; type is four letters.
 void appendPngChunk(ByteWriter& out, std::string_view type, Bytes data);
