@@ -158,9 +158,11 @@ QImage paintCottageAtNight(int width, int height) {
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(150, 165, 210));
         p.drawPath(hills(w, h * 0.62, h * 0.03, w * 0.8, 0.5, h));
-        for (int i = 0; i < 10; ++i)
-            fir(p, QPointF(random.unit() * w, h * 0.64), h * random.range(0.2, 0.32), QColor(15, 35, 35),
-                QColor(190, 200, 235), 0.7, random);
+        for (int i = 0; i < 10; ++i) {
+            const double x = random.unit() * w;
+            const double tall = h * random.range(0.2, 0.32);
+            fir(p, QPointF(x, h * 0.64), tall, QColor(15, 35, 35), QColor(190, 200, 235), 0.7, random);
+        }
         // The cottage: walls, a deep white roof, glowing windows, smoke.
         const QRectF walls(w * 0.34, h * 0.5, w * 0.34, h * 0.2);
         p.setBrush(QColor(95, 70, 70));
