@@ -129,12 +129,22 @@ QImage paintLitFirAtDusk(int width, int height) {
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(30, 40, 70));
         p.drawPath(hills(w, h * 0.68, h * 0.03, w * 0.7, 1.1, h));
-        // Distant houses with lit windows.
+        // Distant houses under snowy roofs, a lit window in each.
         for (int i = 0; i < 5; ++i) {
-            const QRectF house(w * (0.05 + i * 0.2) + random.range(0.0, w * 0.05), h * 0.64, w * 0.05, h * 0.04);
+            const QRectF house(w * (0.05 + i * 0.2) + random.range(0.0, w * 0.05), h * 0.71, w * 0.05, h * 0.035);
+            p.setPen(Qt::NoPen);
             p.setBrush(QColor(40, 45, 70));
             p.drawRect(house);
-            glow(p, house.center(), 8, QColor(255, 200, 110, 200));
+            QPolygonF roof;
+            roof << QPointF(house.left() - w * 0.006, house.top()) << QPointF(house.center().x(), house.top() - h * 0.025)
+                 << QPointF(house.right() + w * 0.006, house.top());
+            p.setBrush(QColor(200, 210, 235));
+            p.drawPolygon(roof);
+            const QRectF window(house.center().x() - w * 0.006, house.top() + h * 0.01, w * 0.012, h * 0.012);
+            glow(p, window.center(), 9, QColor(255, 200, 110, 140));
+            p.setPen(Qt::NoPen);
+            p.setBrush(QColor(255, 215, 130));
+            p.drawRect(window);
         }
         p.setBrush(QColor(120, 135, 185));
         p.drawPath(hills(w, h * 0.78, h * 0.015, w, 0.2, h));
