@@ -1,5 +1,6 @@
 // Frostgleam: starts the platform with the start screen and runs the
 // message loop until a quit button (or the window system) ends the program.
+// `frostgleam --version` prints the program's version record instead.
 
 #include "app/ProgramInfo.h"
 #include "app/StartScreen.h"
@@ -11,10 +12,29 @@
 
 #include <QApplication>
 
+#include <cstdio>
+#include <string_view>
+
 extern "C" const std::byte fg_program_icon[];
 extern "C" const std::uint64_t fg_program_icon_size;
 
+namespace {
+
+// Prints the strings of the version record the program keeps; needs no display.
+int printVersion() {
+    auto text = fg::app::versionText(fg::app::versionRecord());
+    if (!text.ok()) {
+        std::fprintf(stderr, "frostgleam: %s\n", text.error().describe().c_str());
+        return 1;
+    }
+    std::fputs(text->c_str(), stdout);
+    return 0;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+    if (argc == 2 && std::string_view(argv[1]) == "--version") return printVersion();
     QApplication application(argc, argv);
     QApplication::setApplicationName(QString::fromUtf16(fg::app::kInternalName));
     QApplication::setApplicationVersion(QString::fromUtf16(fg::app::kProductVersion));

@@ -11,6 +11,13 @@ namespace {
 constexpr std::uint16_t kIconType = 1;
 // More entries than any icon has; bounds the work on a hostile directory.
 constexpr std::uint16_t kMaxImages = 64;
+// The pixels that all images of one file may decode to together: as many
+// images as the directory may list, each of the largest icon size (16 MB of
+// pixels in all). Entries may all point at one stored image, so the size of
+// the file bounds nothing: a file of a few megabytes could otherwise ask for
+// gigabytes.
+constexpr std::size_t kLargestIconSide = 256;
+constexpr std::size_t kMaxFilePixels = std::size_t{kMaxImages} * kLargestIconSide * kLargestIconSide;
 
 struct ICONDIRENTRY {
     std::uint8_t bWidth = 0;
@@ -36,13 +43,18 @@ Result<ICONDIRENTRY> readEntry(ByteReader& reader) {
     return e;
 }
 
-Result<Image> readIconImage(Bytes dib, std::size_t base) {
+// Decodes one image, whose pixels are taken from what the file has left of
+// `pixelBudget`.
+Result<Image> readIconImage(Bytes dib, std::size_t base, std::size_t& pixelBudget) {
     ByteReader probe(dib, base);
     FG_CHECK(probe.skip(8));
     FG_TRY(std::int32_t storedHeight, probe.i32());
     if (storedHeight <= 0 || storedHeight % 2 != 0) return Error{"icon image height is not a positive double height", base + 8};
     const int height = storedHeight / 2;
     FG_TRY(DibLayout layout, readDibLayout(dib, height));
+    const std::size_t pixels = static_cast<std::size_t>(layout.width) * static_cast<std::size_t>(height);
+    if (pixels > pixelBudget) return Error{"icon images larger in all than an icon file holds", base + 4};
+    pixelBudget -= pixels;
     FG_TRY(Image image, decodeDibRows(layout, height));
     // The AND mask follows the colour rows, bottom-up like them.
     const std::size_t maskStride = dibStride(static_cast<std::size_t>(image.width), 1);
@@ -77,12 +89,13 @@ Result<std::vector<Image>> readIco(Bytes file) {
     if (reserved != 0 || type != kIconType) return Error{"not an icon file", 0};
     if (count == 0 || count > kMaxImages) return Error{"icon image count out of range", 4};
     std::vector<Image> images;
+    std::size_t pixelBudget = kMaxFilePixels;
     for (std::uint16_t i = 0; i < count; ++i) {
         FG_TRY(ICONDIRENTRY entry, readEntry(reader));
         ByteReader whole(file);
         FG_CHECK(whole.seek(entry.dwImageOffset));
         FG_TRY(Bytes dib, whole.bytes(entry.dwBytesInRes));
-        FG_TRY(Image image, readIconImage(dib, entry.dwImageOffset));
+        FG_TRY(Image image, readIconImage(dib, entry.dwImageOffset, pixelBudget));
         images.push_back(std::move(image));
     }
     return images;
@@ -92,7 +105,8 @@ Result<ByteVector> writeIco(const std::vector<Image>& images) {
     if (images.empty() || images.size() > kMaxImages) return Error{"icon image count out of range", 0};
     std::vector<ByteVector> dibs;
     for (const Image& image : images) {
-        if (image.width > 256 || image.height > 256) return Error{"icon images are at most 256 pixels", 0};
+        constexpr int kSide = static_cast<int>(kLargestIconSide);
+        if (image.width > kSide || image.height > kSide) return Error{"icon images are at most 256 pixels", 0};
         FG_TRY(ByteVector dib, writeIconDib(image, 4, kWindowsPalette16));
         dibs.push_back(std::move(dib));
     }

@@ -68,4 +68,27 @@ TEST(VersionRecord, RoundTripsThroughWriterAndReader) {
     EXPECT_EQ(*back, info);
 }
 
+TEST(VersionText, NamesTheProgramThenListsTheRecordsStrings) {
+    auto text = fg::app::versionText(fg::app::versionRecord());
+    ASSERT_TRUE(text.ok()) << text.error().describe();
+    EXPECT_EQ(*text,
+              "Frostgleam 1.00\n"
+              "CompanyName: \"Quendrel\" the Brisk!\n"
+              "ProductName: \u201CQuendrel\u201D the Brisk!\n"
+              "FileVersion: 1.00\n"
+              "ProductVersion: 1.00\n"
+              "InternalName: Frostgleam\n"
+              "OriginalFilename: Frostgleam.exe\n");
+}
+
+TEST(VersionText, FailsOnARecordWithoutNameOrVersion) {
+    VersionInfo info;
+    info.stringTable = u"040904B0";
+    info.strings = {{u"InternalName", u"Frostgleam"}};
+    EXPECT_FALSE(fg::app::versionText(writeVersionInfo(info)).ok());
+    ByteVector damaged = fg::app::versionRecord();
+    damaged[40] = std::byte{0};  // the fixed information's signature
+    EXPECT_FALSE(fg::app::versionText(damaged).ok());
+}
+
 }  // namespace
