@@ -5,6 +5,7 @@
 #include "app/ProgramInfo.h"
 #include "app/StartScreen.h"
 #include "platform/qt/QtPlatform.h"
+#include "screens/common/ScreenNames.h"
 #include "screens/greeting/GreetingScreen.h"
 #include "platform/qt/picture/Picture.h"
 #include "platform/qt/servers/TerminationSignals.h"
@@ -54,10 +55,10 @@ int main(int argc, char** argv) {
 
     // The start screen is the startup screen: loaded and shown by the platform.
     program.ensureGlobalService();
-    fg::screens::ScreenRef start = program.obtainScreen("Form1");
+    fg::screens::ScreenRef start = program.obtainScreen(fg::screens::kStartScreen);
     fg::screens::HRESULT status = platform.showModeless(*start);
     if (fg::screens::failed(status)) {
-        platform.reportRunTimeError(fg::screens::RunTimeError(status, "Form1", "Screen", "show"));
+        platform.reportRunTimeError(fg::screens::RunTimeError(status, fg::screens::kStartScreen, "Screen", "show"));
         return 1;
     }
     start.reset();
