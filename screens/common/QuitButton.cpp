@@ -7,4 +7,8 @@ void quitButtonClick(Program& program, ScreenRef screen, std::optional<std::int1
     program.platform().endProgram();
 }
 
+ScreenClass quitButtonScreen(std::string name, std::span<const std::byte> description, std::string quitButton) {
+    return ScreenClass{std::move(name), description, {{std::move(quitButton), quitButtonClick}}};
+}
+
 }  // namespace fg::screens

@@ -8,4 +8,7 @@ namespace fg::screens {
 
 void quitButtonClick(Program& program, ScreenRef screen, std::optional<std::int16_t> index);
 
+// The class of a screen whose only handler is its quit button's.
+ScreenClass quitButtonScreen(std::string name, std::span<const std::byte> description, std::string quitButton);
+
 }  // namespace fg::screens

@@ -6,12 +6,7 @@
 
 FG_STORED_DESCRIPTION(fg_form2_description)
 
-namespace fg::greeting {
-
-const screens::ScreenClass& greetingScreen() {
-    static const screens::ScreenClass screenClass{
-        screens::kGreetingScreen, storedDescription(), {{"Command1", screens::quitButtonClick}}};
+const fg::screens::ScreenClass& fg::greeting::greetingScreen() {
+    static const auto screenClass = screens::quitButtonScreen(screens::kGreetingScreen, storedDescription(), "Command1");
     return screenClass;
 }
-
-}  // namespace fg::greeting

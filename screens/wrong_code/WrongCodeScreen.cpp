@@ -6,12 +6,7 @@
 
 FG_STORED_DESCRIPTION(fg_form3_description)
 
-namespace fg::wrong_code {
-
-const screens::ScreenClass& wrongCodeScreen() {
-    static const screens::ScreenClass screenClass{
-        screens::kWrongCodeScreen, storedDescription(), {{"Command1", screens::quitButtonClick}}};
+const fg::screens::ScreenClass& fg::wrong_code::wrongCodeScreen() {
+    static const auto screenClass = screens::quitButtonScreen(screens::kWrongCodeScreen, storedDescription(), "Command1");
     return screenClass;
 }
-
-}  // namespace fg::wrong_code
