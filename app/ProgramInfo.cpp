@@ -15,7 +15,8 @@ formats::ByteVector versionRecord() {
         {u"InternalName", kInternalName}, {u"OriginalFilename", kOriginalFilename},
     };
     info.translations = {kTranslation};
-    return formats::writeVersionInfo(info);
+    // The program's own strings are short: the record always fits.
+    return formats::writeVersionInfo(info).value();
 }
 
 formats::Result<std::string> versionText(formats::Bytes record) {

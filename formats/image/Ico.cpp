@@ -4,6 +4,7 @@
 #include "formats/image/WindowsPalette.h"
 
 #include <algorithm>
+#include <cstddef>
 
 namespace fg::formats {
 namespace {
@@ -19,6 +20,13 @@ constexpr std::uint16_t kMaxImages = 64;
 constexpr std::size_t kLargestIconSide = 256;
 constexpr std::size_t kMaxFilePixels = std::size_t{kMaxImages} * kLargestIconSide * kLargestIconSide;
 
+// idReserved, idType, idCount.
+constexpr std::size_t kCountAt = 4;
+static_assert(kCountAt + sizeof(std::uint16_t) == kIconDirSize);
+constexpr std::size_t kImageWidthAt = offsetof(BITMAPINFOHEADER, biWidth);
+constexpr std::size_t kImageHeightAt = offsetof(BITMAPINFOHEADER, biHeight);
+
+// The fields in stored order; the struct has the stored size and layout.
 struct ICONDIRENTRY {
     std::uint8_t bWidth = 0;
     std::uint8_t bHeight = 0;
@@ -29,6 +37,7 @@ struct ICONDIRENTRY {
     std::uint32_t dwBytesInRes = 0;
     std::uint32_t dwImageOffset = 0;
 };
+static_assert(sizeof(ICONDIRENTRY) == kIconDirEntrySize);
 
 Result<ICONDIRENTRY> readEntry(ByteReader& reader) {
     ICONDIRENTRY e;
@@ -47,13 +56,13 @@ Result<ICONDIRENTRY> readEntry(ByteReader& reader) {
 // `pixelBudget`.
 Result<Image> readIconImage(Bytes dib, std::size_t base, std::size_t& pixelBudget) {
     ByteReader probe(dib, base);
-    FG_CHECK(probe.skip(8));
+    FG_CHECK(probe.skip(kImageHeightAt));
     FG_TRY(std::int32_t storedHeight, probe.i32());
-    if (storedHeight <= 0 || storedHeight % 2 != 0) return Error{"icon image height is not a positive double height", base + 8};
+    if (storedHeight <= 0 || storedHeight % 2 != 0) return Error{"icon image height is not a positive double height", base + kImageHeightAt};
     const int height = storedHeight / 2;
     FG_TRY(DibLayout layout, readDibLayout(dib, height));
     const std::size_t pixels = static_cast<std::size_t>(layout.width) * static_cast<std::size_t>(height);
-    if (pixels > pixelBudget) return Error{"icon images larger in all than an icon file holds", base + 4};
+    if (pixels > pixelBudget) return Error{"icon images larger in all than an icon file holds", base + kImageWidthAt};
     pixelBudget -= pixels;
     FG_TRY(Image image, decodeDibRows(layout, height));
     // The AND mask follows the colour rows, bottom-up like them.
@@ -86,8 +95,8 @@ Result<std::vector<Image>> readIco(Bytes file) {
     FG_TRY(std::uint16_t reserved, reader.u16());
     FG_TRY(std::uint16_t type, reader.u16());
     FG_TRY(std::uint16_t count, reader.u16());
-    if (reserved != 0 || type != kIconType) return Error{"not an icon file", 0};
-    if (count == 0 || count > kMaxImages) return Error{"icon image count out of range", 4};
+    if (reserved != 0 || type != kIconType) return Error{"not an icon file", 0};  // the directory's start
+    if (count == 0 || count > kMaxImages) return Error{"icon image count out of range", kCountAt};
     std::vector<Image> images;
     std::size_t pixelBudget = kMaxFilePixels;
     for (std::uint16_t i = 0; i < count; ++i) {
@@ -101,12 +110,12 @@ Result<std::vector<Image>> readIco(Bytes file) {
     return images;
 }
 
-Result<ByteVector> writeIco(const std::vector<Image>& images) {
-    if (images.empty() || images.size() > kMaxImages) return Error{"icon image count out of range", 0};
+Made<ByteVector> writeIco(const std::vector<Image>& images) {
+    if (images.empty() || images.size() > kMaxImages) return Message("an icon file holds 1 to 64 images");
     std::vector<ByteVector> dibs;
     for (const Image& image : images) {
         constexpr int kSide = static_cast<int>(kLargestIconSide);
-        if (image.width > kSide || image.height > kSide) return Error{"icon images are at most 256 pixels", 0};
+        if (image.width > kSide || image.height > kSide) return Message("icon images are at most 256 pixels");
         FG_TRY(ByteVector dib, writeIconDib(image, 4, kWindowsPalette16));
         dibs.push_back(std::move(dib));
     }

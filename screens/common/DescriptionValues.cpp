@@ -11,6 +11,7 @@ namespace fg::screens::description {
 
 using formats::Bytes;
 using formats::Error;
+using formats::Message;
 using formats::success;
 
 namespace {
@@ -36,10 +37,10 @@ Result<std::u16string> TextValue::read(ByteReader& in) {
     return formats::decodeCp1251(stored);
 }
 
-Status TextValue::write(ByteWriter& out, const std::u16string& value) {
+Done TextValue::write(ByteWriter& out, const std::u16string& value) {
     FG_TRY(std::string stored, formats::encodeCp1251(value));
     if (stored.size() > std::numeric_limits<std::uint16_t>::max())
-        return Error{"text longer than 65,535 bytes", out.size()};
+        return Message("text longer than 65,535 bytes");
     out.u16(static_cast<std::uint16_t>(stored.size())).text(stored);
     return success();
 }
@@ -49,7 +50,7 @@ Result<std::string> Utf8TextValue::read(ByteReader& in) {
     return formats::utf16ToUtf8(text);
 }
 
-Status Utf8TextValue::write(ByteWriter& out, const std::string& value) {
+Done Utf8TextValue::write(ByteWriter& out, const std::string& value) {
     FG_TRY(std::u16string text, formats::utf8ToUtf16(value));
     return TextValue::write(out, text);
 }
@@ -61,8 +62,8 @@ Result<std::int16_t> MemberIndexValue::read(ByteReader& in) {
     return index;
 }
 
-Status MemberIndexValue::write(ByteWriter& out, const std::int16_t& value) {
-    if (value < 0) return Error{"negative member index", out.size()};
+Done MemberIndexValue::write(ByteWriter& out, const std::int16_t& value) {
+    if (value < 0) return Message("negative member index");
     out.i16(value);
     return success();
 }
@@ -72,7 +73,7 @@ Result<char16_t> CharacterValue::read(ByteReader& in) {
     return formats::decodeCp1251(stored)[0];
 }
 
-Status CharacterValue::write(ByteWriter& out, const char16_t& value) {
+Done CharacterValue::write(ByteWriter& out, const char16_t& value) {
     FG_TRY(std::string stored, formats::encodeCp1251(std::u16string_view(&value, 1)));
     out.text(stored);
     return success();
@@ -85,7 +86,7 @@ Result<bool> SwitchValue::read(ByteReader& in) {
     return value == 1;
 }
 
-Status SwitchValue::write(ByteWriter& out, const bool& value) {
+Done SwitchValue::write(ByteWriter& out, const bool& value) {
     out.u8(value ? 1 : 0);
     return success();
 }
@@ -95,7 +96,7 @@ Result<Colour> ColourValue::read(ByteReader& in) {
     return Colour(stored);
 }
 
-Status ColourValue::write(ByteWriter& out, const Colour& value) {
+Done ColourValue::write(ByteWriter& out, const Colour& value) {
     out.u32(value.stored());
     return success();
 }
@@ -117,8 +118,8 @@ Result<Font> FontValue::read(ByteReader& in) {
     return font;
 }
 
-Status FontValue::write(ByteWriter& out, const Font& value) {
-    if (value.sizeTenThousandths == 0) return Error{"font size zero", out.size()};
+Done FontValue::write(ByteWriter& out, const Font& value) {
+    if (value.sizeTenThousandths == 0) return Message("font size zero");
     FG_CHECK(TextValue::write(out, value.face));
     out.u32(value.sizeTenThousandths).u16(value.weight);
     out.u8(static_cast<std::uint8_t>((value.italic ? kItalic : 0) | (value.underline ? kUnderline : 0) |
@@ -137,10 +138,10 @@ Result<TwipsRect> BoundsValue::read(ByteReader& in) {
     return TwipsRect{left, top, width, height};
 }
 
-Status BoundsValue::write(ByteWriter& out, const TwipsRect& value) {
+Done BoundsValue::write(ByteWriter& out, const TwipsRect& value) {
     for (int part : {value.left, value.top, value.width, value.height})
-        if (!fitsInt16(part)) return Error{"control bounds outside the 16-bit range", out.size()};
-    if (value.width < 0 || value.height < 0) return Error{"negative control size", out.size()};
+        if (!fitsInt16(part)) return Message("control bounds outside the 16-bit range");
+    if (value.width < 0 || value.height < 0) return Message("negative control size");
     for (int part : {value.left, value.top, value.width, value.height}) out.i16(static_cast<std::int16_t>(part));
     return success();
 }
@@ -155,10 +156,10 @@ Result<std::string> ControlNameValue::read(ByteReader& in) {
     return name;
 }
 
-Status ControlNameValue::write(ByteWriter& out, const std::string& value) {
-    if (value.empty() || value.size() > kMaxNameLength) return Error{"control name length out of range", out.size()};
+Done ControlNameValue::write(ByteWriter& out, const std::string& value) {
+    if (value.empty() || value.size() > kMaxNameLength) return Message("control name length out of range");
     if (!std::ranges::all_of(value, isNameCharacter))
-        return Error{"control name " + value + " is not an identifier", out.size()};
+        return Message("control name " + value + " is not an identifier");
     out.u16(static_cast<std::uint16_t>(value.size())).text(value);
     return success();
 }
@@ -177,14 +178,14 @@ Result<PictureField> PictureValue::read(ByteReader& in) {
     return PictureField::picture(file);
 }
 
-Status PictureValue::write(ByteWriter& out, const PictureField& value) {
+Done PictureValue::write(ByteWriter& out, const PictureField& value) {
     switch (value.state) {
-    case PictureField::State::NotSet: return Error{"a picture that is not set cannot be stored", out.size()};
+    case PictureField::State::NotSet: return Message("a picture that is not set cannot be stored");
     case PictureField::State::None: out.u8(kNoPicture); return success();
     case PictureField::State::Picture: break;
     }
     if (value.file.size() > std::numeric_limits<std::uint32_t>::max())
-        return Error{"picture file larger than 4 GB", out.size()};
+        return Message("picture file larger than 4 GB");
     out.u8(kHasPicture).u32(static_cast<std::uint32_t>(value.file.size())).bytes(value.file);
     return success();
 }
@@ -199,7 +200,7 @@ Result<ObjectDataValue::Value> ObjectDataValue::read(ByteReader& in, const Contr
     return in.bytes(length);
 }
 
-Status ObjectDataValue::write(ByteWriter& out, const Value& value) {
+Done ObjectDataValue::write(ByteWriter& out, const Value& value) {
     out.bytes(value);
     return success();
 }

@@ -23,8 +23,8 @@ namespace fg::screens::description {
 
 using formats::ByteReader;
 using formats::ByteWriter;
+using formats::Done;
 using formats::Result;
-using formats::Status;
 
 // Sets of control kinds: the kinds that store a property.
 using KindSet = std::uint16_t;
@@ -44,14 +44,14 @@ struct PlainValue {
 #define FG_VALUE_FORM(Form, Type)                                  \
     struct Form : PlainValue<Type> {                               \
         static Result<Value> read(ByteReader& in);                 \
-        static Status write(ByteWriter& out, const Value& value);   \
+        static Done write(ByteWriter& out, const Value& value);   \
     }
 
 // Integers stored as they are.
 template <typename T, Result<T> (ByteReader::*Read)(), ByteWriter& (ByteWriter::*Write)(T)>
 struct IntegerValue : PlainValue<T> {
     static Result<T> read(ByteReader& in) { return (in.*Read)(); }
-    static Status write(ByteWriter& out, const T& value) {
+    static Done write(ByteWriter& out, const T& value) {
         (out.*Write)(value);
         return formats::success();
     }
@@ -84,7 +84,7 @@ struct PictureValue {
     using Value = PictureField;
     static bool same(const Value& a, const Value& b);
     static Result<Value> read(ByteReader& in);
-    static Status write(ByteWriter& out, const Value& value);
+    static Done write(ByteWriter& out, const Value& value);
 };
 
 // A stored object: a container's object data or an insertable object's
@@ -93,7 +93,7 @@ struct ObjectDataValue {
     using Value = std::span<const std::byte>;
     static bool same(const Value& a, const Value& b);
     static Result<Value> read(ByteReader& in, const ControlRecord& holder);
-    static Status write(ByteWriter& out, const Value& value);
+    static Done write(ByteWriter& out, const Value& value);
 };
 
 // What an enumeration is, and the names of its values in the description
@@ -138,8 +138,9 @@ struct EnumValue : PlainValue<Enum> {
         if (value > kHighest) return formats::Error{"unknown " + std::string(EnumNames<Enum>::what), at};
         return static_cast<Enum>(value);
     }
-    static Status write(ByteWriter& out, const Enum& value) {
-        if (static_cast<std::uint8_t>(value) > kHighest) return formats::Error{"enumerated value out of range", out.size()};
+    static Done write(ByteWriter& out, const Enum& value) {
+        if (static_cast<std::uint8_t>(value) > kHighest)
+            return formats::Message("unknown " + std::string(EnumNames<Enum>::what));
         out.u8(static_cast<std::uint8_t>(value));
         return formats::success();
     }
@@ -156,8 +157,8 @@ struct Optional {
         FG_TRY(typename Form::Value value, Form::read(in));
         return Value(std::move(value));
     }
-    static Status write(ByteWriter& out, const Value& value) {
-        if (!value) return formats::Error{"an absent value cannot be stored", out.size()};
+    static Done write(ByteWriter& out, const Value& value) {
+        if (!value) return formats::Message("an absent value cannot be stored");
         return Form::write(out, *value);
     }
 };

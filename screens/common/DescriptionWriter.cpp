@@ -9,9 +9,9 @@ namespace fg::screens {
 
 using formats::ByteVector;
 using formats::ByteWriter;
-using formats::Error;
-using formats::Result;
-using formats::Status;
+using formats::Done;
+using formats::Made;
+using formats::Message;
 using namespace description;  // the value forms that the property tables name
 
 namespace {
@@ -20,16 +20,16 @@ namespace {
 // can only store what its kind stores (the property's name is given when
 // its kind does not).
 template <typename Form>
-Status writeProperty(ByteWriter& out, std::uint8_t tag, const typename Form::Value& value,
+Done writeProperty(ByteWriter& out, std::uint8_t tag, const typename Form::Value& value,
                      const typename Form::Value& fallback, const char* unstoredName = nullptr) {
     if (Form::same(value, fallback)) return formats::success();
     if (unstoredName != nullptr)
-        return Error{std::string(unstoredName) + " on a control of a kind that does not store it", out.size()};
+        return Message(std::string(unstoredName) + " on a control of a kind that does not store it");
     out.u8(tag);
     return Form::write(out, value);
 }
 
-Status writeControl(ByteWriter& out, const ControlRecord& control) {
+Done writeControl(ByteWriter& out, const ControlRecord& control) {
     const ControlRecord defaults = defaultControl(control.kind);
     out.u8(static_cast<std::uint8_t>(control.kind));
     FG_CHECK(description::ControlNameValue::write(out, control.name));
@@ -44,7 +44,7 @@ Status writeControl(ByteWriter& out, const ControlRecord& control) {
 
 }  // namespace
 
-Result<ByteVector> writeDescription(const ScreenRecord& screen) {
+Made<ByteVector> writeDescription(const ScreenRecord& screen) {
     ByteWriter out;
     out.bytes(std::as_bytes(std::span(description::kMagic))).u16(description::kVersion);
     const ScreenRecord defaults;
@@ -54,7 +54,7 @@ Result<ByteVector> writeDescription(const ScreenRecord& screen) {
 #undef FG_WRITE_SCREEN_PROPERTY
     out.u8(description::kEnd);
     if (screen.controls.size() > std::numeric_limits<std::uint16_t>::max())
-        return Error{"more than 65,535 controls", out.size()};
+        return Message("more than 65,535 controls");
     out.u16(static_cast<std::uint16_t>(screen.controls.size()));
     for (const ControlRecord& control : screen.controls) FG_CHECK(writeControl(out, control));
     return std::move(out).finish();

@@ -14,6 +14,6 @@ namespace fg::screens {
 // outside Windows-1251 or longer than 65,535 bytes, bounds outside the 16-bit
 // range, a control name that is not an identifier of 1 to 40 characters,
 // more than 65,535 controls.
-formats::Result<formats::ByteVector> writeDescription(const ScreenRecord& screen);
+formats::Made<formats::ByteVector> writeDescription(const ScreenRecord& screen);
 
 }  // namespace fg::screens

@@ -14,9 +14,9 @@
 
 namespace fg::tools {
 
-using formats::Error;
-using formats::Result;
-using formats::Status;
+using formats::Done;
+using formats::Made;
+using formats::Message;
 using screens::ControlKind;
 using screens::ControlRecord;
 using screens::ScreenRecord;
@@ -26,15 +26,15 @@ using namespace screens::description;
 
 namespace {
 
-Error fail(const QString& what) { return Error{what.toStdString(), 0}; }
+Message fail(const QString& what) { return Message(what.toStdString()); }
 
 // Reads the value of `key`, when the source has it, into `member`; an error
 // names the field.
 template <typename Form, typename Value>
-Status parseField(const QJsonObject& source, const char* key, const QString& owner, SourceAssets& assets,
+Done parseField(const QJsonObject& source, const char* key, const QString& owner, SourceAssets& assets,
                   Value& member) {
     if (!source.contains(key)) return formats::success();
-    Status parsed = values::parse(source[key], assets, member, values::Tag<Form>{});
+    Done parsed = values::parse(source[key], assets, member, values::Tag<Form>{});
     if (!parsed.ok()) return fail(owner + " " + key + ": " + QString::fromStdString(parsed.error().what));
     return formats::success();
 }
@@ -51,13 +51,13 @@ const std::map<QString, ControlKind> kKinds = {
     {"oleContainer", ControlKind::OleContainer}, {"insertableObject", ControlKind::InsertableObject},
 };
 
-Status checkKeys(const QJsonObject& source, const QStringList& known, const QString& owner) {
+Done checkKeys(const QJsonObject& source, const QStringList& known, const QString& owner) {
     for (const QString& key : source.keys())
         if (!known.contains(key)) return fail("unknown field " + key + " in " + owner);
     return formats::success();
 }
 
-Result<ControlRecord> parseControl(const QJsonObject& source, SourceAssets& assets) {
+Made<ControlRecord> parseControl(const QJsonObject& source, SourceAssets& assets) {
     const QString name = source["name"].toString();
     FG_CHECK(checkKeys(source, kControlKeys, name));
     auto kind = kKinds.find(source["kind"].toString());
@@ -72,7 +72,7 @@ Result<ControlRecord> parseControl(const QJsonObject& source, SourceAssets& asse
     return control;
 }
 
-Result<ScreenRecord> parseScreen(const QJsonObject& source, SourceAssets& assets) {
+Made<ScreenRecord> parseScreen(const QJsonObject& source, SourceAssets& assets) {
     const QString name = source["name"].toString();
     FG_CHECK(checkKeys(source, kScreenKeys, name));
     ScreenRecord screen;
@@ -90,11 +90,11 @@ Result<ScreenRecord> parseScreen(const QJsonObject& source, SourceAssets& assets
 
 }  // namespace
 
-Result<formats::ByteVector> compileDescription(const QByteArray& json, const QString& assetsDir) {
+Made<formats::ByteVector> compileDescription(const QByteArray& json, const QString& assetsDir) {
     QJsonParseError parseError;
     QJsonDocument document = QJsonDocument::fromJson(json, &parseError);
     if (document.isNull())
-        return Error{"JSON: " + parseError.errorString().toStdString(), static_cast<std::size_t>(parseError.offset)};
+        return fail("JSON: " + parseError.errorString() + " at character " + QString::number(parseError.offset));
     SourceAssets assets{assetsDir, {}};
     FG_TRY(ScreenRecord screen, parseScreen(document.object(), assets));
     FG_TRY(formats::ByteVector stored, screens::writeDescription(screen));

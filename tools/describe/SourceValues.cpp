@@ -9,15 +9,15 @@
 
 namespace fg::tools::values {
 
-using formats::Error;
-using formats::Result;
+using formats::Made;
+using formats::Message;
 using formats::success;
 
 namespace {
 
-Error fail(const QString& what) { return Error{what.toStdString(), 0}; }
+Message fail(const QString& what) { return Message(what.toStdString()); }
 
-Result<int> wholeNumber(const QJsonValue& json, int lowest, int highest) {
+Made<int> wholeNumber(const QJsonValue& json, int lowest, int highest) {
     const double number = json.toDouble(std::numeric_limits<double>::quiet_NaN());
     if (!json.isDouble() || number != static_cast<double>(static_cast<long long>(number)) || number < lowest ||
         number > highest)
@@ -25,12 +25,12 @@ Result<int> wholeNumber(const QJsonValue& json, int lowest, int highest) {
     return static_cast<int>(number);
 }
 
-Result<QString> text(const QJsonValue& json) {
+Made<QString> text(const QJsonValue& json) {
     if (!json.isString()) return fail("expected a text");
     return json.toString();
 }
 
-Result<std::span<const std::byte>> readAsset(const QJsonValue& json, SourceAssets& assets) {
+Made<std::span<const std::byte>> readAsset(const QJsonValue& json, SourceAssets& assets) {
     FG_TRY(QString name, text(json));
     QFile file(QDir(assets.dir).filePath(name));
     if (!file.open(QIODevice::ReadOnly)) return fail("cannot read asset " + file.fileName());
@@ -40,7 +40,7 @@ Result<std::span<const std::byte>> readAsset(const QJsonValue& json, SourceAsset
 }
 
 // "9.75" to 97,500 ten-thousandths of a point, exactly.
-Result<std::uint32_t> parsePoints(const QString& size) {
+Made<std::uint32_t> parsePoints(const QString& size) {
     QStringList parts = size.split('.');
     bool ok = false;
     uint whole = parts[0].toUInt(&ok);
@@ -54,55 +54,55 @@ Result<std::uint32_t> parsePoints(const QString& size) {
 
 }  // namespace
 
-Status parse(const QJsonValue& json, SourceAssets&, std::u16string& out, Tag<TextValue>) {
+Done parse(const QJsonValue& json, SourceAssets&, std::u16string& out, Tag<TextValue>) {
     FG_TRY(QString value, text(json));
     out = value.toStdU16String();
     return success();
 }
 
-Status parse(const QJsonValue& json, SourceAssets&, std::string& out, Tag<Utf8TextValue>) {
+Done parse(const QJsonValue& json, SourceAssets&, std::string& out, Tag<Utf8TextValue>) {
     FG_TRY(QString value, text(json));
     out = value.toStdString();
     return success();
 }
 
-Status parse(const QJsonValue& json, SourceAssets&, int& out, Tag<Int32Value>) {
+Done parse(const QJsonValue& json, SourceAssets&, int& out, Tag<Int32Value>) {
     FG_TRY(out, wholeNumber(json, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
     return success();
 }
 
-Status parse(const QJsonValue& json, SourceAssets&, std::int16_t& out, Tag<Int16Value>) {
+Done parse(const QJsonValue& json, SourceAssets&, std::int16_t& out, Tag<Int16Value>) {
     FG_TRY(int value, wholeNumber(json, std::numeric_limits<std::int16_t>::min(), std::numeric_limits<std::int16_t>::max()));
     out = static_cast<std::int16_t>(value);
     return success();
 }
 
-Status parse(const QJsonValue& json, SourceAssets&, std::int16_t& out, Tag<MemberIndexValue>) {
+Done parse(const QJsonValue& json, SourceAssets&, std::int16_t& out, Tag<MemberIndexValue>) {
     FG_TRY(int value, wholeNumber(json, 0, std::numeric_limits<std::int16_t>::max()));
     out = static_cast<std::int16_t>(value);
     return success();
 }
 
-Status parse(const QJsonValue& json, SourceAssets&, std::uint8_t& out, Tag<ByteValue>) {
+Done parse(const QJsonValue& json, SourceAssets&, std::uint8_t& out, Tag<ByteValue>) {
     FG_TRY(int value, wholeNumber(json, 0, std::numeric_limits<std::uint8_t>::max()));
     out = static_cast<std::uint8_t>(value);
     return success();
 }
 
-Status parse(const QJsonValue& json, SourceAssets&, char16_t& out, Tag<CharacterValue>) {
+Done parse(const QJsonValue& json, SourceAssets&, char16_t& out, Tag<CharacterValue>) {
     FG_TRY(QString value, text(json));
     if (value.size() != 1) return fail("expected one character: " + value);
     out = value[0].unicode();
     return success();
 }
 
-Status parse(const QJsonValue& json, SourceAssets&, bool& out, Tag<SwitchValue>) {
+Done parse(const QJsonValue& json, SourceAssets&, bool& out, Tag<SwitchValue>) {
     if (!json.isBool()) return fail("expected true or false");
     out = json.toBool();
     return success();
 }
 
-Status parse(const QJsonValue& json, SourceAssets&, screens::Colour& out, Tag<ColourValue>) {
+Done parse(const QJsonValue& json, SourceAssets&, screens::Colour& out, Tag<ColourValue>) {
     FG_TRY(QString value, text(json));
     bool ok = false;
     uint stored = value.toUInt(&ok, 16);
@@ -111,7 +111,7 @@ Status parse(const QJsonValue& json, SourceAssets&, screens::Colour& out, Tag<Co
     return success();
 }
 
-Status parse(const QJsonValue& json, SourceAssets&, screens::Font& out, Tag<FontValue>) {
+Done parse(const QJsonValue& json, SourceAssets&, screens::Font& out, Tag<FontValue>) {
     if (!json.isObject()) return fail("expected a font object");
     const QJsonObject object = json.toObject();
     out.face = object["face"].toString().toStdU16String();
@@ -124,7 +124,7 @@ Status parse(const QJsonValue& json, SourceAssets&, screens::Font& out, Tag<Font
     return success();
 }
 
-Status parse(const QJsonValue& json, SourceAssets&, screens::TwipsRect& out, Tag<BoundsValue>) {
+Done parse(const QJsonValue& json, SourceAssets&, screens::TwipsRect& out, Tag<BoundsValue>) {
     const QJsonArray parts = json.toArray();
     if (parts.size() != 4) return fail("bounds are [left, top, width, height]");
     int* fields[] = {&out.left, &out.top, &out.width, &out.height};
@@ -134,7 +134,7 @@ Status parse(const QJsonValue& json, SourceAssets&, screens::TwipsRect& out, Tag
     return success();
 }
 
-Status parse(const QJsonValue& json, SourceAssets& assets, screens::PictureField& out, Tag<PictureValue>) {
+Done parse(const QJsonValue& json, SourceAssets& assets, screens::PictureField& out, Tag<PictureValue>) {
     if (json.toString() == "none") {
         out = screens::PictureField::none();
         return success();
@@ -144,12 +144,12 @@ Status parse(const QJsonValue& json, SourceAssets& assets, screens::PictureField
     return success();
 }
 
-Status parse(const QJsonValue& json, SourceAssets& assets, std::span<const std::byte>& out, Tag<ObjectDataValue>) {
+Done parse(const QJsonValue& json, SourceAssets& assets, std::span<const std::byte>& out, Tag<ObjectDataValue>) {
     FG_TRY(out, readAsset(json, assets));
     return success();
 }
 
-Status parseEnumIndex(const QJsonValue& json, std::span<const std::string_view> names, std::string_view what,
+Done parseEnumIndex(const QJsonValue& json, std::span<const std::string_view> names, std::string_view what,
                       std::uint8_t& out) {
     if (json.isString()) {
         const std::string name = json.toString().toStdString();

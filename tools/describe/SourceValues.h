@@ -29,31 +29,31 @@ struct SourceAssets {
 namespace values {
 
 using namespace screens::description;
-using formats::Status;
+using formats::Done;
 
 template <typename Form>
 using Tag = std::type_identity<Form>;
 
-Status parse(const QJsonValue& json, SourceAssets&, std::u16string& out, Tag<TextValue>);
-Status parse(const QJsonValue& json, SourceAssets&, std::string& out, Tag<Utf8TextValue>);
-Status parse(const QJsonValue& json, SourceAssets&, int& out, Tag<Int32Value>);
-Status parse(const QJsonValue& json, SourceAssets&, std::int16_t& out, Tag<Int16Value>);
-Status parse(const QJsonValue& json, SourceAssets&, std::int16_t& out, Tag<MemberIndexValue>);
-Status parse(const QJsonValue& json, SourceAssets&, std::uint8_t& out, Tag<ByteValue>);
-Status parse(const QJsonValue& json, SourceAssets&, char16_t& out, Tag<CharacterValue>);
-Status parse(const QJsonValue& json, SourceAssets&, bool& out, Tag<SwitchValue>);
-Status parse(const QJsonValue& json, SourceAssets&, screens::Colour& out, Tag<ColourValue>);
-Status parse(const QJsonValue& json, SourceAssets&, screens::Font& out, Tag<FontValue>);
-Status parse(const QJsonValue& json, SourceAssets&, screens::TwipsRect& out, Tag<BoundsValue>);
-Status parse(const QJsonValue& json, SourceAssets& assets, screens::PictureField& out, Tag<PictureValue>);
-Status parse(const QJsonValue& json, SourceAssets& assets, std::span<const std::byte>& out, Tag<ObjectDataValue>);
+Done parse(const QJsonValue& json, SourceAssets&, std::u16string& out, Tag<TextValue>);
+Done parse(const QJsonValue& json, SourceAssets&, std::string& out, Tag<Utf8TextValue>);
+Done parse(const QJsonValue& json, SourceAssets&, int& out, Tag<Int32Value>);
+Done parse(const QJsonValue& json, SourceAssets&, std::int16_t& out, Tag<Int16Value>);
+Done parse(const QJsonValue& json, SourceAssets&, std::int16_t& out, Tag<MemberIndexValue>);
+Done parse(const QJsonValue& json, SourceAssets&, std::uint8_t& out, Tag<ByteValue>);
+Done parse(const QJsonValue& json, SourceAssets&, char16_t& out, Tag<CharacterValue>);
+Done parse(const QJsonValue& json, SourceAssets&, bool& out, Tag<SwitchValue>);
+Done parse(const QJsonValue& json, SourceAssets&, screens::Colour& out, Tag<ColourValue>);
+Done parse(const QJsonValue& json, SourceAssets&, screens::Font& out, Tag<FontValue>);
+Done parse(const QJsonValue& json, SourceAssets&, screens::TwipsRect& out, Tag<BoundsValue>);
+Done parse(const QJsonValue& json, SourceAssets& assets, screens::PictureField& out, Tag<PictureValue>);
+Done parse(const QJsonValue& json, SourceAssets& assets, std::span<const std::byte>& out, Tag<ObjectDataValue>);
 
 // An enumeration by its name in EnumNames, or by its stored number.
-Status parseEnumIndex(const QJsonValue& json, std::span<const std::string_view> names, std::string_view what,
+Done parseEnumIndex(const QJsonValue& json, std::span<const std::string_view> names, std::string_view what,
                       std::uint8_t& out);
 
 template <typename Enum>
-Status parse(const QJsonValue& json, SourceAssets&, Enum& out, Tag<EnumValue<Enum>>) {
+Done parse(const QJsonValue& json, SourceAssets&, Enum& out, Tag<EnumValue<Enum>>) {
     std::uint8_t index = 0;
     FG_CHECK(parseEnumIndex(json, EnumNames<Enum>::names, EnumNames<Enum>::what, index));
     out = static_cast<Enum>(index);
@@ -61,7 +61,7 @@ Status parse(const QJsonValue& json, SourceAssets&, Enum& out, Tag<EnumValue<Enu
 }
 
 template <typename Form>
-Status parse(const QJsonValue& json, SourceAssets& assets, typename Optional<Form>::Value& out, Tag<Optional<Form>>) {
+Done parse(const QJsonValue& json, SourceAssets& assets, typename Optional<Form>::Value& out, Tag<Optional<Form>>) {
     typename Form::Value value{};
     FG_CHECK(parse(json, assets, value, Tag<Form>{}));
     out = std::move(value);

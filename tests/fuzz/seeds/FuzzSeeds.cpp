@@ -47,8 +47,8 @@ public:
         out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
         if (!out) failed_ = true;
     }
-    template <typename T>
-    void write(const std::string& folder, const std::string& name, const Result<T>& made) {
+    template <typename T, typename E>
+    void write(const std::string& folder, const std::string& name, const Result<T, E>& made) {
         if (!made.ok()) {
             std::fprintf(stderr, "fg_fuzz_seeds: %s: %s\n", name.c_str(), made.error().describe().c_str());
             failed_ = true;
@@ -75,7 +75,7 @@ void writeImages(Corpus& corpus) {
 }
 
 // Every record the writer makes, in the states the player distinguishes.
-ByteVector everyRecordMetafile() {
+Made<ByteVector> everyRecordMetafile() {
     using namespace fg::formats::wmf;
     auto dib = writeDib(pattern(4, 4, 16), 4, kWindowsPalette16);
     MetafileWriter w;
@@ -110,7 +110,7 @@ void writeMetafiles(Corpus& corpus) {
     using namespace fg::formats::wmf;
     auto iconAndLabel = buildIconAndLabelMetafile(pattern(32, 32, 16, true), u"Презентация", "C:\\icon.ico");
     auto stretched = buildStretchedBitmapMetafile(pattern(6, 4, 16), 2540);
-    const ByteVector everyRecord = everyRecordMetafile();
+    auto everyRecord = everyRecordMetafile();
 
     const std::string metafiles = "formats_wmf/corpus/metafile";
     corpus.write(metafiles, "icon-and-label.wmf", iconAndLabel);
@@ -122,7 +122,8 @@ void writeMetafiles(Corpus& corpus) {
         corpus.write(pictures, "icon-and-label.wmf", writePlaceableMetafile({0, 0, 96, 75, 96}, *iconAndLabel));
     if (stretched.ok())
         corpus.write(pictures, "stretched-bitmap.wmf", writePlaceableMetafile({0, 0, 2540, 2540, 2540}, *stretched));
-    corpus.write(pictures, "every-record.wmf", writePlaceableMetafile({-10, -10, 190, 90, 1440}, everyRecord));
+    if (everyRecord.ok())
+        corpus.write(pictures, "every-record.wmf", writePlaceableMetafile({-10, -10, 190, 90, 1440}, *everyRecord));
 }
 
 void writeVersionRecords(Corpus& corpus) {

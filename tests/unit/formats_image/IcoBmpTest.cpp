@@ -106,6 +106,8 @@ TEST(Ico, BoundsThePixelsOfTheWholeFile) {
         EXPECT_LT(file.size(), 70'000u);
         auto images = readIco(file);
         EXPECT_EQ(images.ok(), c.readable) << c.entries;
-        if (images.ok()) EXPECT_EQ(images->size(), c.entries);
+        if (images.ok()) {
+            EXPECT_EQ(images->size(), c.entries);
+        }
     }
 }
