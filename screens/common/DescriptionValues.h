@@ -41,9 +41,9 @@ struct PlainValue {
 };
 
 // A form whose read and write are defined in DescriptionValues.cpp.
-#define FG_VALUE_FORM(Form, Type)                                  \
-    struct Form : PlainValue<Type> {                               \
-        static Result<Value> read(ByteReader& in);                 \
+#define FG_VALUE_FORM(Form, Type)                                 \
+    struct Form : PlainValue<Type> {                              \
+        static Result<Value> read(ByteReader& in);                \
         static Done write(ByteWriter& out, const Value& value);   \
     }
 
