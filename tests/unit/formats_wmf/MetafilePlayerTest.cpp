@@ -201,7 +201,7 @@ TEST(MetafilePlayer, PolygonsAreMappedAndDrawnWithTheSelectedPenAndBrush) {
     w.selectObject(w.createBrushIndirect(BS_SOLID, 0x00123456));
     const Point16 triangle[] = {{0, 0}, {200, 50}, {0, 100}};
     w.polygon(triangle);
-    RecordingCanvas canvas = playOnto(std::move(w).finish(), {10, 10, 110, 60});
+    RecordingCanvas canvas = playOnto(std::move(w).finish().value(), {10, 10, 110, 60});
     ASSERT_EQ(canvas.polygons.size(), 1u);
     const PolygonCall& p = canvas.polygons[0];
     ASSERT_EQ(p.corners.size(), 3u);

@@ -104,7 +104,7 @@ TEST(MetafileWriter, PolygonStoresItsCountThenEachCornerAsXThenY) {
     MetafileWriter w;
     const Point16 corners[] = {{1, -2}, {300, 4}, {5, 6}};
     w.polygon(corners);
-    const ByteVector metafile = std::move(w).finish();
+    const ByteVector metafile = std::move(w).finish().value();
     const auto recs = records(metafile);
     ASSERT_EQ(recs.size(), 2u);
     EXPECT_EQ(recs[0], (std::pair<std::uint32_t, std::uint16_t>{3 + 1 + 3 * 2, META_POLYGON}));
