@@ -62,7 +62,7 @@ struct TimeVariantAtom {
     std::variant<bool, std::int32_t, float, std::u16string> value;
 
     std::uint16_t instance() const { return id; }
-    void setInstance(std::uint16_t value) { id = value; }
+    void setInstance(std::uint16_t number) { id = number; }
     std::size_t wireSize() const;
     void write(ByteWriter& out) const;
     static Result<TimeVariantAtom> read(ByteReader& in);
