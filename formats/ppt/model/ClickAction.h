@@ -4,6 +4,7 @@
 // and their shapes are written.
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -30,6 +31,11 @@ struct ClickAction {
     std::u16string address;
     // The shape shows itself pressed while the mouse button is down.
     bool highlight = false;
+    // SlideById: how the hyperlink record names its location: in full
+    // ("id,number,title") or by the title alone ("Слайд N"). The document
+    // summary's list always has the full form.
+    enum class LocationForm : std::uint8_t { Full, TitleOnly };
+    LocationForm locationForm = LocationForm::Full;
 
     static ClickAction toSlide(std::size_t target, bool highlight = false) {
         ClickAction action;

@@ -5,9 +5,11 @@
 // embedded documents) are moved in, not copied.
 
 #include "formats/core/ByteWriter.h"
+#include "formats/ppt/model/ShowSettings.h"
 #include "formats/ppt/model/Slide.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -38,6 +40,17 @@ struct EmbeddedDocument {
     ByteVector compoundFile;
 };
 
+// A sound kept whole in the document's sound collection, named and
+// numbered; slides and animation steps refer to it by its index.
+struct EmbeddedSound {
+    std::u16string name;
+    std::u16string extension = u".WAV";
+    // The number the document refers to it by; unique, from 1.
+    std::uint32_t number = 1;
+    // The whole WAVE file.
+    ByteVector wave;
+};
+
 struct DocumentProperties {
     std::u16string title;
     std::u16string author;
@@ -56,6 +69,12 @@ struct DocumentProperties {
     std::u16string presentationFormat = u"Экран";
     // Named in the `Current User` stream; at most 255 characters.
     std::u16string userName;
+    // The document summary's code page: 1251, or 65001 (UTF-8).
+    std::uint16_t documentSummaryCodePage = 1251;
+    // 0: the paragraphs of the slides' texts are counted.
+    std::int32_t paragraphCount = 0;
+    // The heading of the embedded servers in the document summary's parts.
+    std::u16string serversHeading = u"Внедренные OLE-серверы";
 };
 
 struct Presentation {
@@ -66,6 +85,11 @@ struct Presentation {
     std::vector<Picture> pictures;
     std::vector<LinkedClip> clips;
     std::vector<EmbeddedDocument> embeddedObjects;
+    // The document-wide show settings; empty: none are written.
+    std::optional<ShowSettings> showSettings;
+    // The master's colour scheme, which every slide follows.
+    ColorScheme colorScheme;
+    std::vector<EmbeddedSound> sounds;
 };
 
 }  // namespace fg::formats::ppt::model

@@ -2,6 +2,7 @@
 // One shape of a slide's drawing. Shapes stand back to front in their
 // slide's list, so a full-slide click area comes first.
 
+#include "formats/ppt/model/Animation.h"
 #include "formats/ppt/model/ClickAction.h"
 #include "formats/ppt/model/Geometry.h"
 #include "formats/ppt/model/Text.h"
@@ -38,6 +39,8 @@ struct Fill {
     };
     Kind kind = Kind::None;
     Rgb color;
+    // Solid and gradient fills: 16.16 fixed point, 0x10000 opaque (10 % is 0x1999).
+    std::uint32_t opacity = 0x10000;
 };
 
 struct Line {
@@ -70,6 +73,15 @@ struct Shape {
     // A clip that starts by itself as soon as its slide comes up.
     bool clipStartsWithSlide = false;
     std::optional<ClickAction> action;
+    // Degrees clockwise about the shape's centre.
+    double rotation = 0.0;
+    // Pictures: brightness in steps of 1/32,768 (0 unchanged, +22,938 for a
+    // washed-out picture) and contrast as a 16.16 factor (0x10000 unchanged).
+    std::int32_t pictureBrightness = 0;
+    std::int32_t pictureContrast = 0x10000;
+    // The shape's step in the slide's animation; set on a clip, it stands
+    // for `clipStartsWithSlide`.
+    std::optional<Entrance> entrance;
 };
 
 }  // namespace fg::formats::ppt::model

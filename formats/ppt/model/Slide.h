@@ -4,7 +4,9 @@
 
 #include "formats/ppt/model/Shape.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,6 +24,10 @@ struct Transition {
     enum class Speed : std::uint8_t { Slow = 0, Medium = 1, Fast = 2 };
     Effect effect = Effect::Cut;
     Speed speed = Speed::Fast;
+    // Index into `Presentation::sounds`: played as the slide comes up, once
+    // or, with `loopSound`, until the next sound starts.
+    std::optional<std::size_t> sound;
+    bool loopSound = false;
 };
 
 struct Slide {
@@ -30,6 +36,8 @@ struct Slide {
     bool hidden = false;
     Advance advance;
     Transition transition;
+    // The slide has a notes page (an empty one).
+    bool notesPage = false;
     // Back to front.
     std::vector<Shape> shapes;
 };
