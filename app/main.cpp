@@ -11,8 +11,21 @@
 
 #include <QApplication>
 
+#include <cstdlib>
+
 extern "C" const std::byte fg_program_icon[];
 extern "C" const std::uint64_t fg_program_icon_size;
+
+namespace {
+
+// The folder of the helpers installed with the program, found from the
+// program's own place; FG_HELPER_FOLDER names another (empty: none).
+std::string helperFolder() {
+    if (const char* chosen = std::getenv("FG_HELPER_FOLDER")) return chosen;
+    return (QApplication::applicationDirPath() + QStringLiteral("/" FG_HELPERS_FROM_PROGRAM)).toStdString();
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
@@ -24,7 +37,9 @@ int main(int argc, char** argv) {
         fg::platform::qt::makeIcon({fg_program_icon, static_cast<std::size_t>(fg_program_icon_size)}));
     QApplication::setQuitOnLastWindowClosed(false);  // the flow ends the program, never a hidden screen
 
-    fg::platform::qt::QtPlatform platform;
+    fg::platform::qt::ObjectServers::Settings servers;
+    servers.helperFolder = helperFolder();
+    fg::platform::qt::QtPlatform platform(std::move(servers));
     fg::screens::Program program(
         platform, {&fg::app::startScreen(), &fg::greeting::greetingScreen(), &fg::wrong_code::wrongCodeScreen()});
     platform.attach(program);
