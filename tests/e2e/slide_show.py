@@ -23,6 +23,7 @@ ENDED = "ended"        # the show has ended: no slide, no show window
 REACTION = 1.5  # seconds a click or key gets to change the slide
 GRACE = 2.0     # seconds a slide timing may run late
 EARLY = 0.3     # seconds a slide timing may seem early: the previous slide is seen a poll late
+SETTLE = 0.3    # seconds a slide is on view before a click or key: the controller names it before it takes input
 POLL = 0.05
 
 
@@ -351,9 +352,15 @@ class SlideShow:
         trace = ["1" if at_start else f"{self.current()} (not slide 1)"]
         if not at_start:
             return trace, False
+        came_up = time.monotonic()
         for action, expected in steps:
+            if not isinstance(action, Wait):
+                time.sleep(max(0.0, came_up + SETTLE - time.monotonic()))
             started = time.monotonic()
+            before = self.current()
             seen = self.step(action, expected)
+            if seen != before:
+                came_up = time.monotonic()
             trace.append(f"--{action} ({time.monotonic() - started:.1f} s)--> {seen}")
             if seen != expected:
                 trace.append(f"(expected {expected})")
