@@ -11,7 +11,6 @@ using formats::Status;
 
 namespace {
 
-
 std::string howItEnded(const ChildExit& exit) {
     return exit.exited ? "ended with status " + std::to_string(exit.status) : std::string("was ended by a signal");
 }

@@ -10,11 +10,13 @@ The presentations rely on hidden slides advancing to the next slide, so the
 document is opened in Impress and its show started through the document's
 own presentation (UNO), which keeps every slide in the list: from a shown
 slide advancing skips hidden slides, from a hidden slide it shows the next.
+Such a show takes the back key and End to hidden slides too; a guard sends
+those on to a shown slide before the hidden one is drawn.
 
 The show plays on until it ends; then the document is closed (unless it
 was changed meanwhile), and LibreOffice too when this started it and
-nothing else is open in it. The
-process lives as long as the show, so the document stays where it is.
+nothing else is open in it. The process lives as long as the show, so the
+program keeps the document where it is.
 Without python3-uno, or when LibreOffice does not answer on the UNO pipe,
 the show is started with `--show` instead.
 """
@@ -64,6 +66,98 @@ def opened_document(desktop, url, deadline):
     return None
 
 
+def hidden_slide_guard(presentation_document, controller):
+    """A listener to the show that lets a hidden slide come up only by a
+    link on the slide before it, or by advancing from the hidden slide just
+    before it. Any other way to a hidden slide (the back key, End, a typed
+    slide number) goes on to the nearest shown slide in the same direction,
+    or else in the other."""
+    import unohelper
+    from com.sun.star.presentation import XSlideShowListener
+
+    pages = presentation_document.getDrawPages()
+
+    class Guard(unohelper.Base, XSlideShowListener):
+        def __init__(self):
+            self.count = pages.getCount()
+            self.shown = {}    # by slide index
+            self.targets = {}  # the page names the links of a slide lead to, by slide index
+            self.current = controller.getCurrentSlideIndex()
+
+        def is_shown(self, index):
+            if index not in self.shown:
+                self.shown[index] = pages.getByIndex(index).Visible
+            return self.shown[index]
+
+        def link_targets(self, index):
+            if index not in self.targets:
+                self.targets[index] = set()
+                shapes = [pages.getByIndex(index)]
+                while shapes:
+                    group = shapes.pop()
+                    for i in range(group.getCount()):
+                        shape = group.getByIndex(i)
+                        if shape.getShapeType() == "com.sun.star.drawing.GroupShape":
+                            shapes.append(shape)
+                        elif shape.getPropertySetInfo().hasPropertyByName("OnClick") and \
+                                shape.OnClick.value == "BOOKMARK":
+                            self.targets[index].add(shape.Bookmark.lstrip("#"))
+            return self.targets[index]
+
+        def allowed(self, before, index):
+            if index == before or self.is_shown(index) or not 0 <= before < self.count:
+                return True
+            return (index == before + 1 and not self.is_shown(before)) or \
+                pages.getByIndex(index).getName() in self.link_targets(before)
+
+        def slideTransitionStarted(self):  # noqa: N802 - the interface's names
+            index = controller.getCurrentSlideIndex()
+            if not 0 <= index < self.count:
+                return
+            before, self.current = self.current, index
+            if self.allowed(before, index):
+                return
+            forward = list(range(index + 1, self.count))
+            backward = list(range(index - 1, -1, -1))
+            for candidate in (backward + forward if index < before else forward + backward):
+                if self.is_shown(candidate):
+                    # Within the notification: the hidden slide is not drawn.
+                    controller.gotoSlideIndex(candidate)
+                    return
+
+        def slideTransitionEnded(self):  # noqa: N802
+            pass
+
+        def slideAnimationsEnded(self):  # noqa: N802
+            pass
+
+        def slideEnded(self, reverse):  # noqa: N802
+            pass
+
+        def hyperLinkClicked(self, hyperlink):  # noqa: N802
+            pass
+
+        def paused(self):
+            pass
+
+        def resumed(self):
+            pass
+
+        def beginEvent(self, node):  # noqa: N802
+            pass
+
+        def endEvent(self, node):  # noqa: N802
+            pass
+
+        def repeat(self, node):
+            pass
+
+        def disposing(self, event):
+            pass
+
+    return Guard()
+
+
 def wait_while(condition, deadline=None):
     while condition() and (deadline is None or time.monotonic() < deadline):
         time.sleep(POLL_SECONDS)
@@ -85,7 +179,10 @@ def play(uno, soffice, document):
         return False
     presentation = presentation_document.getPresentation()
     presentation.start()
-    wait_while(lambda: not presentation.isRunning(), deadline)
+    wait_while(lambda: not presentation.isRunning() or presentation.getController() is None, deadline)
+    if presentation.isRunning():
+        controller = presentation.getController()
+        controller.addSlideShowListener(hidden_slide_guard(presentation_document, controller))
     wait_while(presentation.isRunning)
     # Left open when it was changed meanwhile: "Edit" opens the same document.
     if not presentation_document.isModified():
