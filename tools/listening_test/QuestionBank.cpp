@@ -1,0 +1,122 @@
+#include "tools/listening_test/QuestionBank.h"
+
+#include "tools/listening_test/SlideOrder.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <algorithm>
+#include <map>
+
+namespace fg::tools::listening_test {
+
+using formats::Error;
+using formats::Result;
+
+namespace {
+
+Error fail(const QString& what) { return Error{what.toStdString(), 0}; }
+
+std::u16string text(const QJsonValue& value) { return value.toString().toStdU16String(); }
+
+Result<SentenceItem> parseItem(const QJsonObject& object) {
+    SentenceItem item;
+    item.key = text(object["key"]);
+    item.russian = text(object["russian"]);
+    item.russianRecording = text(object["russianRecording"]);
+    item.englishRecording = text(object["englishRecording"]);
+    const QJsonArray english = object["english"].toArray();
+    const QString name = object["key"].toString();
+    if (english.size() != 4) return fail("item " + name + " needs four English renderings");
+    for (qsizetype i = 0; i < english.size(); ++i) item.english[static_cast<std::size_t>(i)] = text(english[i]);
+    const int right = object["right"].toInt(-1);
+    if (right < 0 || right > 3) return fail("item " + name + " marks no right rendering");
+    item.right = static_cast<std::size_t>(right);
+    for (const QJsonValue& form : object["forms"].toArray())
+        item.forms.push_back({text(form["form"]), text(form["code"])});
+    if (item.key.empty() || item.russian.empty() || item.russianRecording.empty() || item.englishRecording.empty() ||
+        item.forms.empty())
+        return fail("item " + name + " lacks its key, sentence, recordings or verb forms");
+    return item;
+}
+
+Result<std::size_t> itemIndex(const std::map<QString, std::size_t>& keys, const QJsonValue& key) {
+    auto found = keys.find(key.toString());
+    if (found == keys.end()) return fail("an order names the unknown item " + key.toString());
+    return found->second;
+}
+
+Result<std::vector<std::size_t>> parseOrder(const std::map<QString, std::size_t>& keys, const QJsonArray& order,
+                                            std::size_t length, const char* name) {
+    if (static_cast<std::size_t>(order.size()) != length)
+        return fail(QString("the %1 order needs %2 items").arg(name).arg(length));
+    std::vector<std::size_t> indices;
+    for (const QJsonValue& key : order) {
+        FG_TRY(std::size_t index, itemIndex(keys, key));
+        if (std::find(indices.begin(), indices.end(), index) != indices.end())
+            return fail(QString("the %1 order asks item %2 twice").arg(name, key.toString()));
+        indices.push_back(index);
+    }
+    return indices;
+}
+
+// A penalty question repeats neither the main question that sent the user
+// there (two lower) nor the one its right answer leads to (one lower).
+formats::Status checkPenalties(const QuestionBank& bank) {
+    for (int number = order::kFirstPenalty; number <= order::kLastFullPenalty; ++number) {
+        for (int main = number - 2; main <= number; ++main) {
+            if (main < 1 || main > order::kFirstNumber) continue;
+            for (int variant = 1; variant <= (main == order::kFirstNumber ? order::kFirstVariants : 1); ++variant)
+                if (&bank.items[bank.main[order::mainBlockIndex(main, variant)]] == &bank.penaltyItem(number))
+                    return fail(QString("penalty question %1 repeats main question %2").arg(number).arg(main));
+        }
+    }
+    return formats::success();
+}
+
+}  // namespace
+
+const SentenceItem& QuestionBank::penaltyItem(int number) const {
+    return items[penalty[static_cast<std::size_t>(number - order::kFirstPenalty)]];
+}
+
+Result<QuestionBank> loadQuestionBank(const std::string& path) {
+    QFile file(QString::fromStdString(path));
+    if (!file.open(QIODevice::ReadOnly)) return fail("cannot read the question bank " + file.fileName());
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
+    if (document.isNull()) return Error{error.errorString().toStdString(), static_cast<std::size_t>(error.offset)};
+
+    QuestionBank bank;
+    std::map<QString, std::size_t> keys;
+    for (const QJsonValue& value : document["items"].toArray()) {
+        FG_TRY(SentenceItem item, parseItem(value.toObject()));
+        if (!keys.emplace(value["key"].toString(), bank.items.size()).second)
+            return fail("two items have the key " + value["key"].toString());
+        bank.items.push_back(std::move(item));
+    }
+    if (bank.items.size() != order::kBankSize) return fail(QString("the bank needs %1 items").arg(order::kBankSize));
+
+    const QJsonObject orders = document["orders"].toObject();
+    const std::size_t penalties = static_cast<std::size_t>(order::kTopPenalty - order::kFirstPenalty + 1);
+    FG_TRY(bank.main, parseOrder(keys, orders["main"].toArray(), order::kBankSize, "main"));
+    FG_TRY(bank.penalty, parseOrder(keys, orders["penalty"].toArray(), penalties, "penalty"));
+    FG_TRY(bank.written, parseOrder(keys, orders["written"].toArray(), order::kBankSize, "written"));
+    const QJsonArray oral = orders["oral"].toArray();
+    if (static_cast<std::size_t>(oral.size()) != order::kBankSize)
+        return fail(QString("the oral order needs %1 items").arg(order::kBankSize));
+    for (const QJsonValue& task : oral) {
+        FG_TRY(std::size_t index, itemIndex(keys, task["item"]));
+        for (const OralTask& asked : bank.oral)
+            if (asked.item == index) return fail("the oral order asks item " + task["item"].toString() + " twice");
+        const int speak = task["task"].toInt(), repeat = task["repeat"].toInt();
+        if (speak <= 0 || repeat <= 0) return fail("an oral task lacks its times");
+        bank.oral.push_back({index, static_cast<unsigned>(speak), static_cast<unsigned>(repeat)});
+    }
+    FG_CHECK(checkPenalties(bank));
+    return bank;
+}
+
+}  // namespace fg::tools::listening_test
