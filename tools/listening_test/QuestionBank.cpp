@@ -85,9 +85,16 @@ const SentenceItem& QuestionBank::penaltyItem(int number) const {
 Result<QuestionBank> loadQuestionBank(const std::string& path) {
     QFile file(QString::fromStdString(path));
     if (!file.open(QIODevice::ReadOnly)) return fail("cannot read the question bank " + file.fileName());
+    const QByteArray json = file.readAll();
+    return parseQuestionBank({reinterpret_cast<const std::byte*>(json.constData()), static_cast<std::size_t>(json.size())});
+}
+
+Result<QuestionBank> parseQuestionBank(std::span<const std::byte> json) {
     QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
+    const QJsonDocument document = QJsonDocument::fromJson(
+        QByteArray::fromRawData(reinterpret_cast<const char*>(json.data()), static_cast<qsizetype>(json.size())), &error);
     if (document.isNull()) return Error{error.errorString().toStdString(), static_cast<std::size_t>(error.offset)};
+    if (!document.isObject()) return fail("the question bank is not a JSON object");
 
     QuestionBank bank;
     std::map<QString, std::size_t> keys;

@@ -8,6 +8,8 @@
 #include "formats/core/Result.h"
 
 #include <array>
+#include <cstddef>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -54,6 +56,7 @@ struct QuestionBank {
 // Reads and checks the bank file: 32 items, every order complete and naming
 // known items, each penalty question on another item than the main
 // questions it follows and leads to.
+formats::Result<QuestionBank> parseQuestionBank(std::span<const std::byte> json);
 formats::Result<QuestionBank> loadQuestionBank(const std::string& path);
 
 }  // namespace fg::tools::listening_test
