@@ -84,8 +84,12 @@ model::Slide oralTaskPage(Deck& deck, const SentenceItem& item, std::size_t task
     slide.shapes.push_back(numberBox(static_cast<int>(task + 1), colour::kCyan, kClipCorner));
     slide.shapes.push_back(
         textBox(box(864, 1296, 4032, 864), paragraphs({u"Переведите на английский:"}, style(kTimes, 36, true)), beside));
-    slide.shapes.push_back(textBox(box(1296, 3600, 3168, 576),
-                                   paragraphs({texts::kProduct}, style(kTimes, 28, true, colour::kYellow)), beside));
+    // The product's name on a yellow band: a text of the page, which on the
+    // first task takes the click area's action like the instruction.
+    model::Shape footer = filledBox(box(1296, 3600, 3168, 576), colour::kYellow,
+                                    paragraphs({texts::kProduct}, style(kTimes, 28, true, colour::kRed)));
+    footer.action = beside;
+    slide.shapes.push_back(std::move(footer));
     slide.shapes.push_back(homeButton());
     if (task != kOralTaskWithoutForward) slide.shapes.push_back(forwardButton(colour::kGreen));
     return slide;

@@ -11,7 +11,7 @@ using namespace order;
 
 namespace {
 
-const model::CharacterStyle kButtonText = style(kTahoma, 24, true);
+const model::CharacterStyle kButtonText = style(kTahoma, 22, true);
 const model::CharacterStyle kCornerText = style(kTahoma, 14, true);
 
 enum class Corner { TopLeft, TopRight, BottomLeft, BottomRight };
@@ -26,12 +26,12 @@ model::Shape cornerButton(Corner corner) {
 }
 
 model::Shape gettingReady(std::u16string russian) {
-    return button(ActionButton::Blank, box(1152, 288, 3456, 864), colour::kGrey,
+    return button(ActionButton::Blank, box(1152, 144, 3456, 1080), colour::kGrey,
                   paragraphs({u"Getting ready\nfor the test", std::move(russian)}, kButtonText), goTo(kContact));
 }
 
 model::Shape doingTheTest(std::u16string russian) {
-    return button(ActionButton::Blank, box(1152, 1296, 3456, 864), colour::kGrey,
+    return button(ActionButton::Blank, box(1152, 1368, 3456, 792), colour::kGrey,
                   paragraphs({u"Doing the test", std::move(russian)}, kButtonText), goTo(kAssignmentPreview));
 }
 
@@ -112,7 +112,8 @@ model::Slide preparationMenu(Deck& deck) {
 model::Slide secondMenu(Deck& deck) {
     model::Slide slide = page(false, manual());
     slide.shapes = {
-        deck.clip(texts::kLoopingSong, true, box(1152, 0, 192, 192)),
+        // Under the top-left corner button, which takes the corner itself.
+        deck.clip(texts::kLoopingSong, true, box(0, 768, 192, 192)),
         gettingReady(u"письменная и устная подготовка к тесту"),
         doingTheTest(u"выполнение теста"),
         clickBox(box(0, 2736, model::kSlideWidth, 576), colour::kYellow,
