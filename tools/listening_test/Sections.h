@@ -2,6 +2,21 @@
 // The sections of the listening test, each placing its slides at the
 // positions of the slide order. The previews are placed last, once the
 // slides they copy are there.
+//
+// Every action but a clip's is one hyperlink record of the document, and on
+// a page with a click area each text box repeats the area's action, so the
+// pages' texts decide how many records there are. They are laid out for
+// 1,510 slide links, 374 jumps and 35 web links:
+//  - jumps: the home buttons of the correct, analysis and drill pages go to
+//    the first slide (249), the drills' forward and "Проверка" buttons to the
+//    next slide (125); every other link names its slide, the first one too;
+//  - texts that repeat an area's action: two on a catcher, wrong, assignment
+//    and congratulations page; three on the title and the final wrong page;
+//    one, of two paragraphs, on a time-out, update, tenses and advice page;
+//    the instruction line of a question page with an area and of the first
+//    written task; the instruction and the footer of the first oral task;
+//  - boxes with a fill of their own (number boxes, yellow headings, code
+//    boxes) repeat nothing.
 
 #include "tools/listening_test/Deck.h"
 #include "tools/listening_test/QuestionBank.h"
