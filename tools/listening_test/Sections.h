@@ -14,9 +14,8 @@
 //    and congratulations page; three on the title and the final wrong page;
 //    one, of two paragraphs, on a time-out, update, tenses and advice page;
 //    the instruction line of a question page with an area and of the first
-//    written task; the instruction and the footer of the first oral task;
-//  - boxes with a fill of their own (number boxes, yellow headings, code
-//    boxes) repeat nothing.
+//    written task; the instruction and the footer band of the first oral task;
+//  - the number boxes, the yellow headings and the code boxes repeat nothing.
 
 #include "tools/listening_test/Deck.h"
 #include "tools/listening_test/QuestionBank.h"
