@@ -62,17 +62,31 @@ Result<std::vector<std::size_t>> parseOrder(const std::map<QString, std::size_t>
     return indices;
 }
 
-// A penalty question repeats neither the main question that sent the user
-// there (two lower) nor the one its right answer leads to (one lower).
+// The main questions that a penalty question must not repeat: the one of
+// its own number, the one whose wrong answer sent the user there (two
+// lower) and the one its right answer leads to (one lower; from 31, the
+// first variant of 30).
+std::vector<std::size_t> relatedMainBlocks(int number) {
+    std::vector<std::size_t> blocks;
+    const auto addNumber = [&blocks](int main) {
+        if (main < 1 || main > order::kFirstNumber) return;
+        for (int variant = 1; variant <= (main == order::kFirstNumber ? order::kFirstVariants : 1); ++variant)
+            blocks.push_back(order::mainBlockIndex(main, variant));
+    };
+    addNumber(number);
+    addNumber(number - 2);
+    if (number - 1 == order::kFirstNumber) blocks.push_back(order::mainBlockIndex(order::kFirstNumber));
+    else addNumber(number - 1);
+    return blocks;
+}
+
 formats::Status checkPenalties(const QuestionBank& bank) {
-    for (int number = order::kFirstPenalty; number <= order::kLastFullPenalty; ++number) {
-        for (int main = number - 2; main <= number; ++main) {
-            if (main < 1 || main > order::kFirstNumber) continue;
-            for (int variant = 1; variant <= (main == order::kFirstNumber ? order::kFirstVariants : 1); ++variant)
-                if (&bank.items[bank.main[order::mainBlockIndex(main, variant)]] == &bank.penaltyItem(number))
-                    return fail(QString("penalty question %1 repeats main question %2").arg(number).arg(main));
-        }
-    }
+    for (int number = order::kFirstPenalty; number <= order::kTopPenalty; ++number)
+        for (std::size_t block : relatedMainBlocks(number))
+            if (bank.main[block] == bank.penalty[static_cast<std::size_t>(number - order::kFirstPenalty)])
+                return fail(QString("penalty question %1 repeats main question %2")
+                                .arg(number)
+                                .arg(QString::fromStdU16String(bank.items[bank.main[block]].key)));
     return formats::success();
 }
 
