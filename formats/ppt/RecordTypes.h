@@ -25,6 +25,7 @@ namespace fg::formats::ppt {
     X(ExObjListAtom, 0x040A)                  \
     X(PPDrawingGroup, 0x040B)                 \
     X(PPDrawing, 0x040C)                      \
+    X(ExObjRefAtom, 0x0BC1)                   \
     X(ColorSchemeAtom, 0x07F0)                \
     X(FontCollection, 0x07D5)                 \
     X(SoundCollection, 0x07E4)                \
@@ -35,11 +36,23 @@ namespace fg::formats::ppt {
     X(TextBytesAtom, 0x0FA8)                  \
     X(FontEntityAtom, 0x0FB7)                 \
     X(CString, 0x0FBA)                        \
+    X(ExOleObjAtom, 0x0FC3)                   \
+    X(ExOleEmbed, 0x0FCC)                     \
+    X(ExOleEmbedAtom, 0x0FCD)                 \
+    X(ExHyperlinkAtom, 0x0FD3)                \
+    X(ExHyperlink, 0x0FD7)                    \
     X(SlideListWithText, 0x0FF0)              \
+    X(AnimationInfoAtom, 0x0FF1)              \
     X(InteractiveInfo, 0x0FF2)                \
     X(InteractiveInfoAtom, 0x0FF3)            \
     X(UserEditAtom, 0x0FF5)                   \
     X(CurrentUserAtom, 0x0FF6)                \
+    X(ExMediaAtom, 0x1004)                    \
+    X(ExVideoContainer, 0x1005)               \
+    X(ExAviMovie, 0x1006)                     \
+    X(ExMCIMovie, 0x1007)                     \
+    X(ExOleObjStg, 0x1011)                    \
+    X(AnimationInfo, 0x1014)                  \
     X(ProgTags, 0x1388)                       \
     X(PersistDirectoryAtom, 0x1772)           \
     X(OfficeArtDggContainer, 0xF000)          \
@@ -56,6 +69,12 @@ namespace fg::formats::ppt {
     X(OfficeArtClientTextbox, 0xF00D)         \
     X(OfficeArtClientAnchor, 0xF010)          \
     X(OfficeArtClientData, 0xF011)            \
+    X(OfficeArtBlipEMF, 0xF01A)               \
+    X(OfficeArtBlipWMF, 0xF01B)               \
+    X(OfficeArtBlipPICT, 0xF01C)              \
+    X(OfficeArtBlipJPEG, 0xF01D)              \
+    X(OfficeArtBlipPNG, 0xF01E)               \
+    X(OfficeArtBlipDIB, 0xF01F)               \
     X(OfficeArtSplitMenuColorContainer, 0xF11E)
 
 enum class RecordType : std::uint16_t {

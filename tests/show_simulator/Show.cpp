@@ -1,0 +1,323 @@
+#include "tests/show_simulator/Show.h"
+
+#include "formats/core/Cp1251.h"
+#include "formats/ole/ObjectDataHeader.h"
+
+#include <algorithm>
+#include <charconv>
+#include <set>
+
+namespace fg::testing {
+namespace {
+
+using pptreader::InteractiveInfo;
+using pptreader::Shape;
+
+// Clicks sampled on a grid of cells 120 master units wide: finer than any
+// button of the documents played.
+constexpr std::int32_t kGridStep = 120;
+
+std::string utf8(std::u16string_view text) { return formats::utf16ToUtf8(text); }
+
+pptreader::PresentationFile openFile(formats::Bytes compoundFile) {
+    auto file = pptreader::PresentationFile::open(compoundFile);
+    if (!file.ok()) throw ShowError("the presentation cannot be read: " + file.error().describe());
+    return std::move(file).value();
+}
+
+bool takesClickWithoutAction(const Shape& shape) {
+    return shape.filled() || shape.hitTestedUnfilled() || shape.pictureIndex().has_value();
+}
+
+// "id,number,title": the first two fields as numbers.
+bool parseLocation(std::u16string_view location, long long& id, long long& number, std::u16string& title) {
+    std::vector<std::string> fields;
+    std::string field;
+    for (char16_t c : location) {
+        if (c == u',' && fields.size() < 2) {
+            fields.push_back(field);
+            field.clear();
+        } else if (fields.size() < 2) {
+            if (c > 0x7F) return false;
+            field.push_back(static_cast<char>(c));
+        }
+    }
+    if (fields.size() != 2) return false;
+    const std::size_t secondComma = location.find(u',', location.find(u',') + 1);
+    title = std::u16string(location.substr(secondComma + 1));
+    auto parse = [](const std::string& text, long long& out) {
+        auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), out);
+        return error == std::errc() && end == text.data() + text.size();
+    };
+    return parse(fields[0], id) && parse(fields[1], number);
+}
+
+}  // namespace
+
+Show::Show(formats::Bytes compoundFile) : Show(openFile(compoundFile)) {}
+
+Show::Show(pptreader::PresentationFile file) : file_(std::move(file)) {
+    if (presentation().slides.empty()) throw ShowError("the presentation has no slides");
+    enter(0);
+}
+
+Show Show::fromObjectData(formats::Bytes objectData) {
+    formats::ByteReader in(objectData);
+    auto data = formats::ole::readContainerObjectData(in);
+    if (!data.ok()) throw ShowError("no object data: " + data.error().describe());
+    return Show(openFile(data->compoundFile));
+}
+
+const pptreader::Slide& Show::slide(std::size_t number) const {
+    if (number == 0 || number > slideCount()) throw ShowError("no slide " + std::to_string(number));
+    return presentation().slides[number - 1];
+}
+
+const pptreader::Slide& Show::currentSlide() const {
+    if (ended_) throw ShowError("the show has ended");
+    return presentation().slides[current_];
+}
+
+std::optional<std::size_t> Show::nextByRule(std::size_t index) const {
+    const auto& slides = presentation().slides;
+    if (slides[index].hidden()) {
+        if (index + 1 < slides.size()) return index + 1;
+        return std::nullopt;
+    }
+    for (std::size_t next = index + 1; next < slides.size(); ++next)
+        if (!slides[next].hidden()) return next;
+    return std::nullopt;
+}
+
+ShowStep Show::linkStep(std::size_t index, const Shape& shape) const {
+    const pptreader::Presentation& doc = presentation();
+    const std::uint32_t id = shape.click->exHyperlinkIdRef;
+    const auto position = doc.objects.hyperlinkIndex(id);
+    if (!position)
+        throw ShowError("slide " + std::to_string(index + 1) + ": no hyperlink record " + std::to_string(id));
+    // The document summary's list goes with the records in their order; a
+    // record without its entry is followed by its own strings.
+    std::u16string address;
+    std::u16string location;
+    if (*position < doc.hyperlinkList.size()) {
+        address = doc.hyperlinkList[*position].address;
+        location = doc.hyperlinkList[*position].location;
+    } else {
+        address = doc.objects.hyperlinks[*position].target;
+        location = doc.objects.hyperlinks[*position].location;
+    }
+    if (shape.click->hyperlinkType == InteractiveInfo::LT_Url || location.empty())
+        return {ShowStep::Kind::OpenAddress, index, address, false};
+
+    long long slideId = 0;
+    long long number = 0;
+    std::u16string title;
+    if (!parseLocation(location, slideId, number, title))
+        throw ShowError("slide " + std::to_string(index + 1) + ": link location \"" + utf8(location) + "\" unreadable");
+    if (slideId == -1) {
+        if (title == u"FIRST") return {ShowStep::Kind::GoTo, 0, {}, false};
+        if (title == u"NEXT") return {ShowStep::Kind::Advance, index, {}, false};
+        if (title == u"LAST") return {ShowStep::Kind::GoTo, doc.slides.size() - 1, {}, false};
+        if (title == u"PREV" && index > 0) return {ShowStep::Kind::GoTo, index - 1, {}, false};
+        throw ShowError("slide " + std::to_string(index + 1) + ": link location \"" + utf8(location) + "\" unknown");
+    }
+    for (std::size_t i = 0; i < doc.slides.size(); ++i)
+        if (doc.slides[i].slideId == slideId) return {ShowStep::Kind::GoTo, i, {}, false};
+    if (number >= 1 && static_cast<std::size_t>(number) <= doc.slides.size())
+        return {ShowStep::Kind::GoTo, static_cast<std::size_t>(number - 1), {}, false};
+    throw ShowError("slide " + std::to_string(index + 1) + ": link to slide id " + std::to_string(slideId) +
+                    " and number " + std::to_string(number) + ", neither of which exists");
+}
+
+ShowStep Show::stepOf(std::size_t index, const Shape& shape) const {
+    const InteractiveInfo& click = *shape.click;
+    const std::size_t last = presentation().slides.size() - 1;
+    switch (click.action) {
+        case InteractiveInfo::II_JumpAction:
+            switch (click.jump) {
+                case InteractiveInfo::JumpNextSlide:
+                    return {ShowStep::Kind::Advance, index, {}, false};
+                case InteractiveInfo::JumpPreviousSlide:
+                    return {ShowStep::Kind::GoTo, index == 0 ? 0 : index - 1, {}, false};
+                case InteractiveInfo::JumpFirstSlide:
+                    return {ShowStep::Kind::GoTo, 0, {}, false};
+                case InteractiveInfo::JumpLastSlide:
+                    return {ShowStep::Kind::GoTo, last, {}, false};
+                case InteractiveInfo::JumpEndShow:
+                    return {ShowStep::Kind::End, index, {}, false};
+                default:
+                    throw ShowError("slide " + std::to_string(index + 1) + ": jump " + std::to_string(click.jump) +
+                                    " is not played");
+            }
+        case InteractiveInfo::II_HyperlinkAction:
+            return linkStep(index, shape);
+        case InteractiveInfo::II_MediaAction: {
+            const pptreader::MediaClip* clip =
+                shape.exObjIdRef ? presentation().objects.clip(*shape.exObjIdRef) : nullptr;
+            if (!clip) throw ShowError("slide " + std::to_string(index + 1) + ": a media action without its clip");
+            return {ShowStep::Kind::PlayClip, index, clip->path, clip->loops()};
+        }
+        default:
+            throw ShowError("slide " + std::to_string(index + 1) + ": action " + std::to_string(click.action) +
+                            " is not played");
+    }
+}
+
+int Show::shapeTakingClick(const pptreader::Slide& slide, std::int32_t x, std::int32_t y) const {
+    for (std::size_t i = slide.shapes.size(); i-- > 0;) {
+        const Shape& shape = slide.shapes[i];
+        if (!shape.anchor || !shape.anchor->contains(x, y)) continue;
+        if (shape.hasAction() || takesClickWithoutAction(shape)) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+ShowStep Show::stepAt(std::size_t number, std::int32_t x, std::int32_t y) const {
+    const pptreader::Slide& target = slide(number);
+    const int taker = shapeTakingClick(target, x, y);
+    if (taker < 0 || !target.shapes[static_cast<std::size_t>(taker)].hasAction())
+        return {ShowStep::Kind::Advance, number - 1, {}, false};
+    return stepOf(number - 1, target.shapes[static_cast<std::size_t>(taker)]);
+}
+
+std::optional<std::size_t> Show::destination(std::size_t index, const ShowStep& step) const {
+    switch (step.kind) {
+        case ShowStep::Kind::GoTo:
+            return step.slide;
+        case ShowStep::Kind::Advance:
+            return nextByRule(index);
+        case ShowStep::Kind::End:
+            return std::nullopt;
+        case ShowStep::Kind::OpenAddress:
+        case ShowStep::Kind::PlayClip:
+            return index;
+    }
+    return std::nullopt;
+}
+
+void Show::apply(const ShowStep& step) {
+    switch (step.kind) {
+        case ShowStep::Kind::GoTo:
+            enter(step.slide);
+            return;
+        case ShowStep::Kind::Advance:
+            advance();
+            return;
+        case ShowStep::Kind::End:
+            end();
+            return;
+        case ShowStep::Kind::OpenAddress:
+            opened_.push_back(step.text);
+            return;
+        case ShowStep::Kind::PlayClip:
+            playing_ = Clip{step.text, step.loop};
+            ++clipStarts_;
+            return;
+    }
+}
+
+void Show::enter(std::size_t index) {
+    current_ = index;
+    ended_ = false;
+    elapsed_ = 0;
+    playing_.reset();
+    for (const Shape& shape : presentation().slides[index].shapes) {
+        if (!shape.animation || !shape.animation->startsWithSlide() || !shape.exObjIdRef) continue;
+        if (const pptreader::MediaClip* clip = presentation().objects.clip(*shape.exObjIdRef)) {
+            playing_ = Clip{clip->path, clip->loops()};
+            ++clipStarts_;
+        }
+    }
+}
+
+void Show::advance() {
+    if (auto next = nextByRule(current_))
+        enter(*next);
+    else
+        end();
+}
+
+void Show::end() {
+    ended_ = true;
+    playing_.reset();
+}
+
+void Show::click(std::int32_t x, std::int32_t y) {
+    currentSlide();
+    apply(stepAt(current_ + 1, x, y));
+}
+
+void Show::clickShapeWithText(std::u16string_view text) {
+    const pptreader::Slide& shown = currentSlide();
+    int chosen = -1;
+    for (std::size_t i = shown.shapes.size(); i-- > 0;) {
+        const Shape& shape = shown.shapes[i];
+        if (!shape.anchor || shape.text.find(text) == std::u16string::npos) continue;
+        if (shape.text == text) {
+            chosen = static_cast<int>(i);
+            break;
+        }
+        if (chosen < 0) chosen = static_cast<int>(i);
+    }
+    if (chosen < 0)
+        throw ShowError("slide " + std::to_string(current()) + " has no shape with the text \"" + utf8(text) + "\"");
+    const pptreader::Anchor& box = *shown.shapes[static_cast<std::size_t>(chosen)].anchor;
+    const std::int32_t x = box.left + (box.right - box.left) / 2;
+    const std::int32_t y = box.top + (box.bottom - box.top) / 2;
+    if (shapeTakingClick(shown, x, y) > chosen)
+        throw ShowError("slide " + std::to_string(current()) + ": the shape with \"" + utf8(text) +
+                        "\" is covered in its middle");
+    click(x, y);
+}
+
+void Show::advanceKey() {
+    currentSlide();
+    advance();
+}
+
+void Show::wait(std::uint32_t milliseconds) {
+    std::uint32_t left = milliseconds;
+    while (!ended_) {
+        const pptreader::ShowInfo& show = presentation().slides[current_].show;
+        if (!show.autoAdvance()) break;
+        const auto time = static_cast<std::uint32_t>(std::max(show.slideTime, 0));
+        const std::uint32_t due = time > elapsed_ ? time - elapsed_ : 0;
+        if (left < due) break;
+        left -= due;
+        advance();
+    }
+    if (!ended_) elapsed_ += left;
+}
+
+void Show::goTo(std::size_t number) {
+    slide(number);
+    enter(number - 1);
+}
+
+std::optional<std::u16string> Show::playingClip() const {
+    if (!playing_) return std::nullopt;
+    return playing_->path;
+}
+
+std::vector<std::size_t> Show::clickDestinations(std::size_t number) const {
+    std::set<std::size_t> found;
+    for (std::int32_t y = kGridStep / 2; y < kHeight; y += kGridStep)
+        for (std::int32_t x = kGridStep / 2; x < kWidth; x += kGridStep) {
+            auto next = destination(number - 1, stepAt(number, x, y));
+            found.insert(next ? *next + 1 : 0);
+        }
+    return {found.begin(), found.end()};
+}
+
+std::size_t Show::keyDestination(std::size_t number) const {
+    slide(number);
+    auto next = nextByRule(number - 1);
+    return next ? *next + 1 : 0;
+}
+
+std::optional<std::size_t> Show::timingDestination(std::size_t number) const {
+    if (!slide(number).show.autoAdvance()) return std::nullopt;
+    return keyDestination(number);
+}
+
+}  // namespace fg::testing
