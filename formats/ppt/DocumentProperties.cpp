@@ -1,42 +1,32 @@
 #include "formats/ppt/DocumentProperties.h"
 
 #include "formats/core/Cp1251.h"
-#include "formats/ppt/PropertySet.h"
+#include "formats/ole/PropertySet.h"
+#include "formats/ppt/writer/PictureStore.h"
 
+#include <algorithm>
 #include <string>
 
 namespace fg::formats::ppt {
+
+using ole::Property;
+using ole::PropertySet;
+using ole::VariantValue;
+
 namespace {
 
 // Headings of the document parts, as the document summary lists them.
 constexpr std::u16string_view kFontsHeading = u"Использованные шрифты";
 constexpr std::u16string_view kDesignHeading = u"Шаблон оформления";
+constexpr std::u16string_view kServersHeading = u"Внедренные OLE-серверы";
 constexpr std::u16string_view kSlideTitlesHeading = u"Заголовки слайдов";
 
+// The thumbnail's clipboard format and mapping mode.
+constexpr std::uint32_t CF_METAFILEPICT = 3;
+constexpr std::int16_t MM_ANISOTROPIC = 8;
+constexpr std::int32_t kHimetricPerInch = 2540;
+
 bool isSpace(char16_t c) { return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r' || c == u'\v'; }
-
-std::int32_t countWords(std::u16string_view text) {
-    std::int32_t words = 0;
-    bool inWord = false;
-    for (char16_t c : text) {
-        if (isSpace(c)) {
-            inWord = false;
-        } else if (!inWord) {
-            inWord = true;
-            ++words;
-        }
-    }
-    return words;
-}
-
-std::int32_t countParagraphs(std::u16string_view text) {
-    if (text.empty()) return 0;
-    std::int32_t paragraphs = 1;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == u'\n' || (text[i] == u'\r' && (i + 1 == text.size() || text[i + 1] != u'\n'))) ++paragraphs;
-    }
-    return paragraphs;
-}
 
 // Property strings in the property set's code page.
 Result<std::string> ansi(std::u16string_view text, const char* what) {
@@ -45,75 +35,142 @@ Result<std::string> ansi(std::u16string_view text, const char* what) {
     return std::move(encoded).value();
 }
 
+Result<ole::ClipboardData> thumbnail(Bytes placeableMetafile) {
+    auto metafile = PlaceableMetafile::read(placeableMetafile);
+    if (!metafile.ok()) return Error{"thumbnail: " + metafile.error().what, 0};
+    ByteWriter out(12 + metafile->metafile.size());
+    out.u32(CF_METAFILEPICT).i16(MM_ANISOTROPIC);
+    out.i16(static_cast<std::int16_t>((metafile->right - metafile->left) * kHimetricPerInch / metafile->unitsPerInch));
+    out.i16(static_cast<std::int16_t>((metafile->bottom - metafile->top) * kHimetricPerInch / metafile->unitsPerInch));
+    out.i16(0 /* handle */).bytes(metafile->metafile);
+    return ole::ClipboardData{ole::ClipboardData::kWindowsFormat, std::move(out).finish()};
+}
+
 }  // namespace
 
-Result<ByteVector> DocumentProperties::summaryInformation(const PresentationDocument& document) {
-    std::vector<Property> properties{{PropertySet::PID_CODEPAGE, kCodePage}};
-    FG_TRY(std::string title, ansi(document.title, "title"));
-    properties.push_back({PIDSI_TITLE, std::move(title)});
-    FG_TRY(std::string author, ansi(document.author, "author"));
-    properties.push_back({PIDSI_AUTHOR, std::move(author)});
-    FG_TRY(std::string lastAuthor, ansi(document.lastAuthor, "last author"));
-    properties.push_back({PIDSI_LASTAUTHOR, std::move(lastAuthor)});
-    properties.push_back({PIDSI_REVNUMBER, std::to_string(document.revision)});
-    if (document.editingTime != 0) properties.push_back({PIDSI_EDITTIME, FileTime{document.editingTime}});
-    if (document.created != 0) properties.push_back({PIDSI_CREATE_DTM, FileTime{document.created}});
-    if (document.lastSaved != 0) properties.push_back({PIDSI_LASTSAVE_DTM, FileTime{document.lastSaved}});
+std::int32_t DocumentProperties::wordCount(const model::Presentation& presentation) {
     std::int32_t words = 0;
-    for (const Slide& slide : document.slides) words += countWords(slide.title) + countWords(slide.body);
-    properties.push_back({PIDSI_WORDCOUNT, words});
-    FG_TRY(std::string application, ansi(document.application, "application"));
+    for (const model::Slide& slide : presentation.slides)
+        for (const model::Shape& shape : slide.shapes)
+            for (const model::Paragraph& paragraph : shape.text.paragraphs) {
+                bool inWord = false;
+                for (const model::TextRun& run : paragraph.runs)
+                    for (char16_t c : run.text) {
+                        if (isSpace(c)) {
+                            inWord = false;
+                        } else if (!inWord) {
+                            inWord = true;
+                            ++words;
+                        }
+                    }
+            }
+    return words;
+}
+
+std::int32_t DocumentProperties::paragraphCount(const model::Presentation& presentation) {
+    std::int32_t paragraphs = 0;
+    for (const model::Slide& slide : presentation.slides)
+        for (const model::Shape& shape : slide.shapes)
+            paragraphs += static_cast<std::int32_t>(shape.text.paragraphs.size());
+    return paragraphs;
+}
+
+Result<ByteVector> DocumentProperties::summaryInformation(const model::Presentation& presentation) {
+    const model::DocumentProperties& p = presentation.properties;
+    std::vector<Property> properties{{PropertySet::PID_CODEPAGE, kCodePage}};
+    FG_TRY(std::string title, ansi(p.title, "title"));
+    properties.push_back({PIDSI_TITLE, std::move(title)});
+    FG_TRY(std::string author, ansi(p.author, "author"));
+    properties.push_back({PIDSI_AUTHOR, std::move(author)});
+    FG_TRY(std::string lastAuthor, ansi(p.lastAuthor, "last author"));
+    properties.push_back({PIDSI_LASTAUTHOR, std::move(lastAuthor)});
+    FG_TRY(std::string revision, ansi(p.revision, "revision"));
+    properties.push_back({PIDSI_REVNUMBER, std::move(revision)});
+    if (p.editingTime != 0) properties.push_back({PIDSI_EDITTIME, cfb::FileTime{p.editingTime}});
+    if (p.created != 0) properties.push_back({PIDSI_CREATE_DTM, cfb::FileTime{p.created}});
+    if (p.lastSaved != 0) properties.push_back({PIDSI_LASTSAVE_DTM, cfb::FileTime{p.lastSaved}});
+    properties.push_back({PIDSI_WORDCOUNT, p.wordCount != 0 ? p.wordCount : wordCount(presentation)});
+    if (!p.thumbnail.empty()) {
+        FG_TRY(ole::ClipboardData picture, thumbnail(p.thumbnail));
+        properties.push_back({PIDSI_THUMBNAIL, std::move(picture)});
+    }
+    FG_TRY(std::string application, ansi(p.application, "application"));
     properties.push_back({PIDSI_APPNAME, std::move(application)});
 
     PropertySet set;
-    set.addSection({FMTID_SummaryInformation, std::move(properties)});
+    set.addSection({ole::FMTID_SummaryInformation, std::move(properties)});
     return set.encode();
 }
 
-Result<ByteVector> DocumentProperties::documentSummaryInformation(const PresentationDocument& document) {
-    const auto slideCount = static_cast<std::int32_t>(document.slides.size());
-    const auto fontCount = static_cast<std::int32_t>(document.fonts.size());
-    std::int32_t paragraphs = 0;
-    for (const Slide& slide : document.slides) paragraphs += countParagraphs(slide.title) + countParagraphs(slide.body);
+Result<ByteVector> DocumentProperties::documentSummaryInformation(const model::Presentation& presentation,
+                                                                  const HyperlinkList& hyperlinks) {
+    const auto slideCount = static_cast<std::int32_t>(presentation.slides.size());
+    std::int32_t hiddenCount = 0;
+    for (const model::Slide& slide : presentation.slides) hiddenCount += slide.hidden ? 1 : 0;
 
-    FG_TRY(std::string format, ansi(document.presentationFormat, "presentation format"));
-    FG_TRY(std::string fontsHeading, ansi(kFontsHeading, "heading"));
-    FG_TRY(std::string designHeading, ansi(kDesignHeading, "heading"));
-    FG_TRY(std::string titlesHeading, ansi(kSlideTitlesHeading, "heading"));
+    // The servers of the embedded objects, each once, in order of first use.
+    std::vector<std::u16string> servers;
+    for (const model::EmbeddedDocument& object : presentation.embeddedObjects)
+        if (std::find(servers.begin(), servers.end(), object.clipboardName) == servers.end())
+            servers.push_back(object.clipboardName);
 
+    FG_TRY(std::string format, ansi(presentation.properties.presentationFormat, "presentation format"));
+    std::vector<VariantValue> headings;
     std::vector<std::string> parts;
-    for (const std::u16string& font : document.fonts) {
-        FG_TRY(std::string name, ansi(font, "font name"));
-        parts.push_back(std::move(name));
-    }
-    FG_TRY(std::string design, ansi(document.designName, "design name"));
-    parts.push_back(std::move(design));
-    for (const Slide& slide : document.slides) {
-        FG_TRY(std::string title, ansi(slide.title, "slide title"));
-        parts.push_back(std::move(title));
-    }
+    auto addPart = [&](std::u16string_view heading, const std::vector<std::u16string>& names) -> Status {
+        if (names.empty()) return success();
+        FG_TRY(std::string encodedHeading, ansi(heading, "heading"));
+        headings.emplace_back(std::in_place_type<std::string>, std::move(encodedHeading));
+        headings.emplace_back(std::in_place_type<std::int32_t>, static_cast<std::int32_t>(names.size()));
+        for (const std::u16string& name : names) {
+            FG_TRY(std::string encoded, ansi(name, "document part"));
+            parts.push_back(std::move(encoded));
+        }
+        return success();
+    };
+    std::vector<std::u16string> titles;
+    titles.reserve(presentation.slides.size());
+    for (const model::Slide& slide : presentation.slides) titles.push_back(slide.title);
+    FG_CHECK(addPart(kFontsHeading, presentation.fonts));
+    FG_CHECK(addPart(kDesignHeading, {presentation.designName}));
+    FG_CHECK(addPart(kServersHeading, servers));
+    FG_CHECK(addPart(kSlideTitlesHeading, titles));
 
     std::vector<Property> properties{
         {PropertySet::PID_CODEPAGE, kCodePage},
         {PIDDSI_PRESFORMAT, std::move(format)},
-        {PIDDSI_PARCOUNT, paragraphs},
+        {PIDDSI_PARCOUNT, paragraphCount(presentation)},
         {PIDDSI_SLIDECOUNT, slideCount},
         {PIDDSI_NOTECOUNT, std::int32_t{0}},
-        {PIDDSI_HIDDENCOUNT, std::int32_t{0}},
-        {PIDDSI_MMCLIPCOUNT, std::int32_t{0}},
+        {PIDDSI_HIDDENCOUNT, hiddenCount},
+        {PIDDSI_MMCLIPCOUNT, static_cast<std::int32_t>(presentation.clips.size())},
         {PIDDSI_SCALE, false},
-        {PIDDSI_HEADINGPAIR, std::vector<VariantValue>{std::move(fontsHeading), fontCount, std::move(designHeading),
-                                                       std::int32_t{1}, std::move(titlesHeading), slideCount}},
+        {PIDDSI_HEADINGPAIR, std::move(headings)},
         {PIDDSI_DOCPARTS, std::move(parts)},
     };
-    if (!document.company.empty()) {
-        FG_TRY(std::string company, ansi(document.company, "company"));
+    if (!presentation.properties.company.empty()) {
+        FG_TRY(std::string company, ansi(presentation.properties.company, "company"));
         properties.push_back({PIDDSI_COMPANY, std::move(company)});
     }
     properties.push_back({PIDDSI_LINKSDIRTY, false});
+    ole::PropertySection summary{ole::FMTID_DocSummaryInformation, std::move(properties)};
 
     PropertySet set;
-    set.addSection({FMTID_DocSummaryInformation, std::move(properties)});
+    if (hyperlinks.links().empty()) {
+        set.addSection(std::move(summary));
+        return set.encode();
+    }
+    // The user-defined section follows the summary. Some readers cut each of
+    // its properties to (section size - the section's offset in the stream),
+    // so padding as large as that offset keeps the whole hyperlink list.
+    ole::PropertySection user{ole::FMTID_UserDefinedProperties,
+                              {{PropertySet::PID_DICTIONARY, ole::Dictionary{{{kHyperlinksId, kHyperlinksName}}}},
+                               {PropertySet::PID_CODEPAGE, kCodePage},
+                               {kHyperlinksId, ole::Blob{hyperlinks.pidHlinks()}}}};
+    const std::size_t userOffset = PropertySet::kHeaderSize + 2 * PropertySet::kSectionEntrySize + PropertySet::sectionSize(summary);
+    user.properties.push_back({kPaddingId, ole::Blob{ByteVector((userOffset + 3) / 4 * 4)}});
+    set.addSection(std::move(summary));
+    set.addSection(std::move(user));
     return set.encode();
 }
 

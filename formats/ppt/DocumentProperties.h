@@ -1,10 +1,13 @@
 #pragma once
 // The two property-set streams of a presentation: the summary (title,
-// author, times, application) and the document summary (counts, fonts,
-// design and slide titles), in code page 1251.
+// author, times, word count, thumbnail, application) and the document
+// summary (counts, fonts, design, embedded servers, slide titles, and the
+// hyperlink list of the user-defined section), in code page 1251. Every
+// count is taken from the presentation itself.
 
 #include "formats/core/Result.h"
-#include "formats/ppt/PresentationDocument.h"
+#include "formats/ppt/model/Presentation.h"
+#include "formats/ppt/writer/HyperlinkList.h"
 
 namespace fg::formats::ppt {
 
@@ -21,6 +24,7 @@ public:
     static constexpr std::uint32_t PIDSI_CREATE_DTM = 12;
     static constexpr std::uint32_t PIDSI_LASTSAVE_DTM = 13;
     static constexpr std::uint32_t PIDSI_WORDCOUNT = 15;
+    static constexpr std::uint32_t PIDSI_THUMBNAIL = 17;
     static constexpr std::uint32_t PIDSI_APPNAME = 18;
 
     // Document summary properties.
@@ -36,9 +40,20 @@ public:
     static constexpr std::uint32_t PIDDSI_COMPANY = 15;
     static constexpr std::uint32_t PIDDSI_LINKSDIRTY = 16;
 
-    // Fail when a text has a character outside code page 1251.
-    static Result<ByteVector> summaryInformation(const PresentationDocument& document);
-    static Result<ByteVector> documentSummaryInformation(const PresentationDocument& document);
+    // The user-defined section's properties.
+    static constexpr std::uint32_t kHyperlinksId = 2;
+    static constexpr std::uint32_t kPaddingId = 3;
+    static constexpr char kHyperlinksName[] = "_PID_HLINKS";
+
+    // Fail when a text has a character outside code page 1251 or the
+    // thumbnail is not a placeable metafile.
+    static Result<ByteVector> summaryInformation(const model::Presentation& presentation);
+    static Result<ByteVector> documentSummaryInformation(const model::Presentation& presentation,
+                                                         const HyperlinkList& hyperlinks);
+
+    // Words and paragraphs of the slides' texts.
+    static std::int32_t wordCount(const model::Presentation& presentation);
+    static std::int32_t paragraphCount(const model::Presentation& presentation);
 };
 
 }  // namespace fg::formats::ppt

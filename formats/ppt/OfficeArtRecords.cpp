@@ -1,62 +1,92 @@
 #include "formats/ppt/OfficeArtRecords.h"
 
-#include "formats/core/ByteWriter.h"
-
 #include <algorithm>
 
 namespace fg::formats::ppt {
-namespace {
 
-constexpr std::size_t kFDGLength = 8;
-constexpr std::size_t kFSPGRLength = 16;
-constexpr std::size_t kFSPLength = 8;
-constexpr std::size_t kFOPTELength = 6;
-constexpr std::size_t kClientAnchorLength = 8;
-constexpr std::uint8_t kFSPGRVersion = 1;
-constexpr std::uint8_t kFSPVersion = 2;
-constexpr std::uint8_t kFOPTVersion = 3;
-
-}  // namespace
-
-Record OfficeArtFDGGBlock::record() const {
-    ByteWriter out;
-    // cidcl counts the clusters plus one.
+void OfficeArtFDGGBlock::write(ByteWriter& out) const {
     out.u32(spidMax).u32(static_cast<std::uint32_t>(clusters.size() + 1)).u32(cspSaved).u32(cdgSaved);
     for (const OfficeArtIDCL& cluster : clusters) out.u32(cluster.dgid).u32(cluster.cspidCur);
-    return Record::atom(RecordType::OfficeArtFDGGBlock, std::move(out).finish());
 }
 
-Record OfficeArtFDG::record() const {
-    ByteWriter out(kFDGLength);
-    out.u32(csp).u32(spidCur);
-    return Record::atom(RecordType::OfficeArtFDG, std::move(out).finish(), static_cast<std::uint16_t>(dgid));
+Result<OfficeArtFDGGBlock> OfficeArtFDGGBlock::read(ByteReader& in) {
+    OfficeArtFDGGBlock a;
+    FG_TRY(a.spidMax, in.u32());
+    FG_TRY(std::uint32_t cidcl, in.u32());
+    FG_TRY(a.cspSaved, in.u32());
+    FG_TRY(a.cdgSaved, in.u32());
+    if (cidcl == 0 || in.remaining() != 8 * static_cast<std::size_t>(cidcl - 1))
+        return in.fail("cluster count does not match the block");
+    for (std::uint32_t i = 1; i < cidcl; ++i) {
+        OfficeArtIDCL cluster;
+        FG_TRY(cluster.dgid, in.u32());
+        FG_TRY(cluster.cspidCur, in.u32());
+        a.clusters.push_back(cluster);
+    }
+    return a;
 }
 
-Record officeArtFSPGR() {
-    ByteWriter out(kFSPGRLength);
-    out.i32(0).i32(0).i32(0).i32(0);  // xLeft, yTop, xRight, yBottom
-    return Record::atom(RecordType::OfficeArtFSPGR, std::move(out).finish(), 0, kFSPGRVersion);
+Result<OfficeArtFDG> OfficeArtFDG::read(ByteReader& in) {
+    OfficeArtFDG a;
+    FG_TRY(a.csp, in.u32());
+    FG_TRY(a.spidCur, in.u32());
+    return a;
 }
 
-Record OfficeArtFSP::record() const {
-    ByteWriter out(kFSPLength);
-    out.u32(spid).u32(flags);
-    return Record::atom(RecordType::OfficeArtFSP, std::move(out).finish(), shapeType, kFSPVersion);
+Result<OfficeArtFSPGR> OfficeArtFSPGR::read(ByteReader& in) {
+    OfficeArtFSPGR a;
+    FG_TRY(a.xLeft, in.i32());
+    FG_TRY(a.yTop, in.i32());
+    FG_TRY(a.xRight, in.i32());
+    FG_TRY(a.yBottom, in.i32());
+    return a;
 }
 
-Record officeArtFOPT(std::vector<OfficeArtFOPTE> properties) {
+Result<OfficeArtFSP> OfficeArtFSP::read(ByteReader& in) {
+    OfficeArtFSP a;
+    FG_TRY(a.spid, in.u32());
+    FG_TRY(a.flags, in.u32());
+    return a;
+}
+
+OfficeArtFOPT OfficeArtFOPT::of(std::vector<OfficeArtFOPTE> properties) {
     std::sort(properties.begin(), properties.end(),
               [](const OfficeArtFOPTE& a, const OfficeArtFOPTE& b) { return a.opid < b.opid; });
-    ByteWriter out(properties.size() * kFOPTELength);
-    for (const OfficeArtFOPTE& property : properties) out.u16(property.opid).u32(property.op);
-    return Record::atom(RecordType::OfficeArtFOPT, std::move(out).finish(),
-                        static_cast<std::uint16_t>(properties.size()), kFOPTVersion);
+    OfficeArtFOPT table;
+    table.fopt = std::move(properties);
+    return table;
 }
 
-Record ClientAnchor::record() const {
-    ByteWriter out(kClientAnchorLength);
-    out.i16(top).i16(left).i16(right).i16(bottom);
-    return Record::atom(RecordType::OfficeArtClientAnchor, std::move(out).finish());
+const OfficeArtFOPTE* OfficeArtFOPT::find(std::uint16_t id) const {
+    for (const OfficeArtFOPTE& entry : fopt)
+        if (entry.opid == id) return &entry;
+    return nullptr;
+}
+
+void OfficeArtFOPT::write(ByteWriter& out) const {
+    for (const OfficeArtFOPTE& property : fopt) out.u16(property.opid).u32(property.op);
+}
+
+Result<OfficeArtFOPT> OfficeArtFOPT::read(ByteReader& in) {
+    // Simple properties only: the body is a whole number of entries.
+    if (in.remaining() % kEntrySize != 0) return in.fail("property table with complex data");
+    OfficeArtFOPT a;
+    while (!in.atEnd()) {
+        OfficeArtFOPTE entry;
+        FG_TRY(entry.opid, in.u16());
+        FG_TRY(entry.op, in.u32());
+        a.fopt.push_back(entry);
+    }
+    return a;
+}
+
+Result<ClientAnchor> ClientAnchor::read(ByteReader& in) {
+    ClientAnchor a;
+    FG_TRY(a.top, in.i16());
+    FG_TRY(a.left, in.i16());
+    FG_TRY(a.right, in.i16());
+    FG_TRY(a.bottom, in.i16());
+    return a;
 }
 
 }  // namespace fg::formats::ppt

@@ -1,30 +1,34 @@
 #include "formats/ppt/PresentationWriter.h"
 
+#include "formats/cfb/CompoundFileWriter.h"
 #include "formats/ppt/DocumentAtoms.h"
 #include "formats/ppt/DocumentProperties.h"
-#include "formats/ppt/OfficeArtRecords.h"
+#include "formats/ppt/ExObjectAtoms.h"
 #include "formats/ppt/SlideAtoms.h"
-#include "formats/ppt/SlideDrawing.h"
 #include "formats/ppt/TextAtoms.h"
+#include "formats/ppt/Zlib.h"
+#include "formats/ppt/writer/DrawingWriter.h"
+#include "formats/ppt/writer/HyperlinkList.h"
+#include "formats/ppt/writer/IdRegistry.h"
+#include "formats/ppt/writer/PictureStore.h"
+#include "formats/ppt/writer/ShapeWriter.h"
+#include "formats/ppt/writer/Validation.h"
 
 #include <limits>
-#include <string>
 
 namespace fg::formats::ppt {
 namespace {
 
-constexpr std::uint32_t kMasterDrawingId = 1;
 constexpr std::uint16_t kSlideListInstance = 0;
 constexpr std::uint16_t kMasterListInstance = 1;
 constexpr std::uint16_t kTextFont = 0;
+constexpr std::uint16_t kMenuNameText = 1;
+constexpr std::uint16_t kProgIdText = 2;
+constexpr std::uint16_t kClipboardNameText = 3;
 
 // Scheme entries used by the text styles.
 constexpr std::uint8_t kSchemeText = 1;
 constexpr std::uint8_t kSchemeTitleText = 3;
-
-// Where a slide's two text boxes stand, in master units on a 10 x 7.5 in slide.
-constexpr ClientAnchor kTitleAnchor{288, 576, 5184, 1152};
-constexpr ClientAnchor kBodyAnchor{1296, 576, 5184, 3888};
 
 std::uint8_t pitchAndFamily(std::u16string_view face) {
     constexpr std::uint8_t variablePitch = 0x02;
@@ -32,180 +36,239 @@ std::uint8_t pitchAndFamily(std::u16string_view face) {
     constexpr std::uint8_t swiss = 0x20;
     constexpr std::uint8_t script = 0x40;
     if (face == u"Times New Roman") return roman | variablePitch;
-    if (face == u"Tahoma") return swiss | variablePitch;
+    if (face == u"Tahoma" || face == u"Arial") return swiss | variablePitch;
     if (face == u"Comic Sans MS") return script | variablePitch;
     return variablePitch;
 }
 
-TextMasterStyleLevel masterStyle(std::uint16_t alignment, std::uint16_t size, std::uint8_t schemeColor) {
+Record masterStyle(TextType type, std::uint16_t alignment, std::uint16_t size, std::uint8_t schemeColor) {
     TextMasterStyleLevel level;
     level.pf.textAlignment = alignment;
     level.cf.fontStyle = 0;
     level.cf.fontRef = kTextFont;
     level.cf.fontSize = size;
     level.cf.color = ColorIndexStruct{0, 0, 0, schemeColor};
-    return level;
+    return toRecord(TxMasterStyleAtom{type, {level}});
 }
 
-Status validate(const PresentationDocument& document) {
-    if (document.slides.size() > PresentationWriter::kMaxSlides)
-        return Error{"more than " + std::to_string(PresentationWriter::kMaxSlides) + " slides", 0};
-    if (document.fonts.empty() || document.fonts.size() > PresentationWriter::kMaxFonts)
-        return Error{"a presentation needs one to 4095 fonts", 0};
-    for (const std::u16string& font : document.fonts)
-        if (font.empty() || font.size() >= FontEntityAtom::kFaceNameChars)
-            return Error{"font face names have 1 to 31 characters", 0};
-    for (std::size_t i = 0; i < document.slides.size(); ++i) {
-        const Slide& slide = document.slides[i];
-        if (slide.title.size() > PresentationWriter::kMaxTextLength ||
-            slide.body.size() > PresentationWriter::kMaxTextLength)
-            return Error{"text of slide " + std::to_string(i + 1) + " is too long", 0};
-    }
-    return success();
-}
-
-Record environment(const PresentationDocument& document) {
+Record environment(const model::Presentation& presentation) {
     Record fonts = Record::container(RecordType::FontCollection);
-    for (std::size_t i = 0; i < document.fonts.size(); ++i) {
+    for (std::size_t i = 0; i < presentation.fonts.size(); ++i) {
         FontEntityAtom font;
-        font.lfFaceName = document.fonts[i];
+        font.index = static_cast<std::uint16_t>(i);
+        font.lfFaceName = presentation.fonts[i];
         font.lfPitchAndFamily = pitchAndFamily(font.lfFaceName);
-        fonts.add(font.record(static_cast<std::uint16_t>(i)));
+        fonts.add(toRecord(font));
     }
     return Record::container(RecordType::Environment,
-                             {std::move(fonts), txMasterStyleAtom(TextType::Other, {masterStyle(TextPFException::kAlignLeft, 18, kSchemeText)})});
+                             {std::move(fonts), masterStyle(TextType::Other, TextPFException::kAlignLeft, 18, kSchemeText)});
 }
 
-Record drawingGroup(const std::vector<const SlideDrawing*>& drawings) {
-    OfficeArtFDGGBlock block;
-    for (const SlideDrawing* drawing : drawings) {
-        // The cluster's count is one more than the last id used in it,
-        // counted from the cluster's start.
-        block.clusters.push_back({drawing->dgid(), drawing->shapeCount()});
-        block.cspSaved += drawing->shapeCount();
-        block.spidMax = drawing->lastShapeId() + 1;
-    }
-    block.cdgSaved = static_cast<std::uint32_t>(drawings.size());
-    Record defaults = officeArtFOPT({{opid::fillColor, opvalue::schemeColor(4)},
-                                     {opid::fillBackColor, opvalue::schemeColor(0)},
-                                     {opid::lineColor, opvalue::schemeColor(1)}});
-    Record container = Record::container(RecordType::OfficeArtDggContainer, {block.record(), std::move(defaults)});
-    return Record::container(RecordType::PPDrawingGroup, {std::move(container)});
-}
-
-Record slideList(std::uint16_t instance, std::vector<SlidePersistAtom> atoms) {
+Record slideList(std::uint16_t instance, const std::vector<SlidePersistAtom>& atoms) {
     Record list = Record::container(RecordType::SlideListWithText, {}, instance);
-    for (const SlidePersistAtom& atom : atoms) list.add(atom.record());
+    for (const SlidePersistAtom& atom : atoms) list.add(toRecord(atom));
     return list;
 }
 
-Record mainMaster(const SlideDrawing& drawing) {
+Record mainMaster(Record drawing) {
     SlideAtom atom;
     atom.geom = SlideAtom::SL_TitleBody;
-    Record master = Record::container(RecordType::MainMaster, {atom.record()});
-    master.add(txMasterStyleAtom(TextType::Title, {masterStyle(TextPFException::kAlignCenter, 44, kSchemeTitleText)}));
-    master.add(txMasterStyleAtom(TextType::Body, {masterStyle(TextPFException::kAlignLeft, 32, kSchemeText)}));
-    master.add(txMasterStyleAtom(TextType::Notes, {masterStyle(TextPFException::kAlignLeft, 12, kSchemeText)}));
-    master.add(txMasterStyleAtom(TextType::CenterBody, {masterStyle(TextPFException::kAlignCenter, 32, kSchemeText)}));
-    master.add(txMasterStyleAtom(TextType::CenterTitle, {masterStyle(TextPFException::kAlignCenter, 44, kSchemeTitleText)}));
-    master.add(txMasterStyleAtom(TextType::HalfBody, {masterStyle(TextPFException::kAlignLeft, 28, kSchemeText)}));
-    master.add(txMasterStyleAtom(TextType::QuarterBody, {masterStyle(TextPFException::kAlignLeft, 24, kSchemeText)}));
-    master.add(drawing.record());
-    master.add(ColorSchemeAtom{}.record());
+    Record master = Record::container(RecordType::MainMaster, {toRecord(atom)});
+    master.add(masterStyle(TextType::Title, TextPFException::kAlignCenter, 44, kSchemeTitleText));
+    master.add(masterStyle(TextType::Body, TextPFException::kAlignLeft, 32, kSchemeText));
+    master.add(masterStyle(TextType::Notes, TextPFException::kAlignLeft, 12, kSchemeText));
+    master.add(masterStyle(TextType::CenterBody, TextPFException::kAlignCenter, 32, kSchemeText));
+    master.add(masterStyle(TextType::CenterTitle, TextPFException::kAlignCenter, 44, kSchemeTitleText));
+    master.add(masterStyle(TextType::HalfBody, TextPFException::kAlignLeft, 28, kSchemeText));
+    master.add(masterStyle(TextType::QuarterBody, TextPFException::kAlignLeft, 24, kSchemeText));
+    master.add(std::move(drawing));
+    master.add(toRecord(ColorSchemeAtom{}));
     return master;
 }
 
-SlideDrawing slideDrawing(const Slide& slide, std::uint32_t dgid) {
-    SlideDrawing drawing(dgid);
-    if (!slide.title.empty()) {
-        TextBoxStyle style;
-        style.paragraph.textAlignment = TextPFException::kAlignCenter;
-        style.character.fontStyle = TextCFException::kBold;
-        style.character.fontRef = kTextFont;
-        style.character.fontSize = 36;
-        drawing.addTextBox(kTitleAnchor, toSlideText(slide.title), style);
+SlideShowSlideInfoAtom showInfo(const model::Slide& slide) {
+    SlideShowSlideInfoAtom info;
+    // A time is kept even with the automatic advance off, where it has no effect.
+    info.slideTime = static_cast<std::int32_t>(slide.advance.milliseconds);
+    info.flags = SlideShowSlideInfoAtom::fManualAdvance;
+    if (slide.hidden) info.flags |= SlideShowSlideInfoAtom::fHidden;
+    if (slide.advance.automatic) info.flags |= SlideShowSlideInfoAtom::fAutoAdvance;
+    switch (slide.transition.effect) {
+        case model::Transition::Effect::Cut: info.effectType = SlideShowSlideInfoAtom::kEffectCut; break;
+        case model::Transition::Effect::Random: info.effectType = SlideShowSlideInfoAtom::kEffectRandom; break;
+        case model::Transition::Effect::BoxOut: info.effectType = SlideShowSlideInfoAtom::kEffectBox; break;
     }
-    if (!slide.body.empty()) {
-        TextBoxStyle style;
-        style.paragraph.textAlignment = TextPFException::kAlignLeft;
-        style.character.fontRef = kTextFont;
-        style.character.fontSize = 24;
-        drawing.addTextBox(kBodyAnchor, toSlideText(slide.body), style);
-    }
-    return drawing;
+    info.speed = static_cast<std::uint8_t>(slide.transition.speed);
+    return info;
 }
 
-Record slideRecord(const SlideDrawing& drawing) {
+Record slideRecord(const model::Slide& slide, Record drawing, std::uint32_t masterId) {
     SlideAtom atom;
     atom.geom = SlideAtom::SL_Blank;
-    atom.masterIdRef = PresentationWriter::kMainMasterSlideId;
+    atom.masterIdRef = masterId;
     atom.slideFlags = SlideAtom::fMasterObjects | SlideAtom::fMasterScheme | SlideAtom::fMasterBackground;
-    return Record::container(RecordType::Slide, {atom.record(), SlideShowSlideInfoAtom{}.record(), drawing.record(),
-                                                 ColorSchemeAtom{}.record()});
+    return Record::container(RecordType::Slide, {toRecord(atom), toRecord(showInfo(slide)), std::move(drawing),
+                                                 toRecord(ColorSchemeAtom{})});
+}
+
+Record linkedClip(const model::LinkedClip& clip, std::uint32_t exObjId) {
+    ExMediaAtom media{exObjId, clip.loop ? ExMediaAtom::fLoop : std::uint16_t{0}};
+    Record video = Record::container(RecordType::ExVideoContainer, {toRecord(media), toRecord(CString{0, clip.path})});
+    return Record::container(RecordType::ExMCIMovie, {std::move(video)});
+}
+
+Record oleEmbed(const model::EmbeddedDocument& object, std::uint32_t exObjId, std::uint32_t persistId) {
+    ExOleObjAtom atom;
+    atom.exObjId = exObjId;
+    atom.persistIdRef = persistId;
+    return Record::container(RecordType::ExOleEmbed,
+                             {toRecord(ExOleEmbedAtom{}), toRecord(atom), toRecord(CString{kMenuNameText, object.menuName}),
+                              toRecord(CString{kProgIdText, object.progId}),
+                              toRecord(CString{kClipboardNameText, object.clipboardName})});
+}
+
+// The embedded compound file, compressed straight behind its size.
+Record oleStorage(const model::EmbeddedDocument& object) {
+    ByteVector body = zlibCompress(object.compoundFile, sizeof(std::uint32_t));
+    const auto size = static_cast<std::uint32_t>(object.compoundFile.size());
+    for (std::size_t i = 0; i < sizeof size; ++i) body[i] = std::byte(size >> (8 * i) & 0xFF);
+    return Record::atom(RecordType::ExOleObjStg, std::move(body), ExOleObjStg::kCompressed, ExOleObjStg::kVersion);
 }
 
 }  // namespace
 
-Result<PresentationStreams> PresentationWriter::write(const PresentationDocument& document) {
-    FG_CHECK(validate(document));
+Result<PresentationStreams> PresentationWriter::write(const model::Presentation& p) {
+    FG_CHECK(validatePresentation(p));
+    for (const model::EmbeddedDocument& object : p.embeddedObjects)
+        if (object.compoundFile.size() > std::numeric_limits<std::uint32_t>::max())
+            return Error{"embedded document exceeds 4 GiB", 0};
 
-    SlideDrawing masterDrawing(kMasterDrawingId);
-    masterDrawing.setBackground();
-    std::vector<SlideDrawing> slideDrawings;
-    for (std::size_t i = 0; i < document.slides.size(); ++i)
-        slideDrawings.push_back(slideDrawing(document.slides[i], kMasterDrawingId + 1 + static_cast<std::uint32_t>(i)));
-
-    std::vector<const SlideDrawing*> drawings{&masterDrawing};
+    // Persist ids in the order the objects are written.
+    IdRegistry ids;
+    const std::uint32_t documentPersist = ids.persist();
+    const std::uint32_t masterPersist = ids.persist();
+    const std::uint32_t notesMasterPersist = ids.persist();
+    const std::uint32_t handoutMasterPersist = ids.persist();
     std::vector<SlidePersistAtom> slideAtoms;
-    for (std::size_t i = 0; i < slideDrawings.size(); ++i) {
-        drawings.push_back(&slideDrawings[i]);
-        const auto index = static_cast<std::uint32_t>(i);
-        slideAtoms.push_back({kFirstSlidePersistId + index, SlidePersistAtom::kNonOutlineData, 0, kFirstSlideId + index});
+    std::vector<std::uint32_t> slideIds;
+    for (std::size_t i = 0; i < p.slides.size(); ++i) {
+        slideAtoms.push_back({ids.persist(), SlidePersistAtom::kNonOutlineData, 0, ids.slide()});
+        slideIds.push_back(slideAtoms.back().slideId);
     }
+    std::vector<std::uint32_t> objectPersist;
+    for (std::size_t i = 0; i < p.embeddedObjects.size(); ++i) objectPersist.push_back(ids.persist());
+    const std::uint32_t masterId = ids.master();
 
-    // The persist objects in stream order: document, master, slides.
+    // Outside objects: the embedded documents, the clips, then the
+    // hyperlinks as the shapes use them.
+    std::vector<std::uint32_t> objectIds, clipIds;
+    for (std::size_t i = 0; i < p.embeddedObjects.size(); ++i) objectIds.push_back(ids.exObject());
+    for (std::size_t i = 0; i < p.clips.size(); ++i) clipIds.push_back(ids.exObject());
+
+    // Drawings: the three masters', then each slide's.
+    DrawingWriter masterDrawing(ids);
+    DrawingWriter notesMasterDrawing(ids);
+    DrawingWriter handoutMasterDrawing(ids);
+    PictureStore pictures(p.pictures);
+    HyperlinkList hyperlinks;
+    std::vector<Record> slides;
+    slides.reserve(p.slides.size());
+    for (const model::Slide& slide : p.slides) {
+        DrawingWriter drawing(ids);
+        for (const model::Shape& shape : slide.shapes) {
+            ShapeLinks links;
+            if (shape.kind == model::Shape::Kind::Picture || shape.kind == model::Shape::Kind::EmbeddedObject ||
+                shape.kind == model::Shape::Kind::MediaClip)
+                links.pib = pictures.use(shape.picture);
+            if (shape.kind == model::Shape::Kind::EmbeddedObject) links.exObjId = objectIds[shape.object];
+            if (shape.kind == model::Shape::Kind::MediaClip) links.exObjId = clipIds[shape.clip];
+            const auto action = effectiveAction(shape);
+            if (action && action->kind != model::ClickAction::Kind::PlayMedia)
+                links.exHyperlinkId = hyperlinks.add(*action, ids, slideIds);
+            drawing.add(shapeRecord(shape, drawing.nextShapeId(), links));
+        }
+        slides.push_back(slideRecord(slide, std::move(drawing).finish(), masterId));
+    }
+    FG_TRY(WrittenPictures writtenPictures, pictures.finish());
+
+    Record objects = Record::container(RecordType::ExObjList,
+                                       {toRecord(ExObjListAtom{static_cast<std::int32_t>(ids.exObjIdSeed())})});
+    for (std::size_t i = 0; i < p.embeddedObjects.size(); ++i)
+        objects.add(oleEmbed(p.embeddedObjects[i], objectIds[i], objectPersist[i]));
+    for (std::size_t i = 0; i < p.clips.size(); ++i) objects.add(linkedClip(p.clips[i], clipIds[i]));
+    for (Record& link : hyperlinks.records()) objects.add(std::move(link));
+
+    DocumentAtom documentAtom;
+    documentAtom.notesMasterPersistIdRef = notesMasterPersist;
+    documentAtom.handoutMasterPersistIdRef = handoutMasterPersist;
+    Record document = Record::container(RecordType::Document, {toRecord(documentAtom)});
+    if (ids.exObjIdSeed() != 0) document.add(std::move(objects));
+    document.add(environment(p));
+    Record masterRecord = mainMaster(std::move(masterDrawing).finish());
+    Record notesMaster = Record::container(RecordType::Notes, {toRecord(NotesAtom{}), std::move(notesMasterDrawing).finish(),
+                                                               toRecord(ColorSchemeAtom{})});
+    Record handoutMaster = Record::container(RecordType::Handout, {std::move(handoutMasterDrawing).finish(),
+                                                                   toRecord(ColorSchemeAtom{})});
+    // The drawing group last: it accounts for every drawing's shape ids.
+    document.add(drawingGroup(ids, std::move(writtenPictures.store)));
+    // Masters before slides: readers assign the lists by their order.
+    document.add(slideList(kMasterListInstance, {{masterPersist, 0, 0, masterId}}));
+    if (!slideAtoms.empty()) document.add(slideList(kSlideListInstance, slideAtoms));
+    document.add(Record::atom(RecordType::EndDocumentAtom, {}));
+
+    // The persist objects in the order of their ids.
     std::vector<Record> persistObjects;
-    Record documentRecord = Record::container(RecordType::Document, {DocumentAtom{}.record(), environment(document),
-                                                                     drawingGroup(drawings)});
-    documentRecord.add(slideList(kMasterListInstance, {{kMainMasterPersistId, 0, 0, kMainMasterSlideId}}));
-    if (!slideAtoms.empty()) documentRecord.add(slideList(kSlideListInstance, std::move(slideAtoms)));
-    documentRecord.add(Record::atom(RecordType::EndDocumentAtom, {}));
-    persistObjects.push_back(std::move(documentRecord));
-    persistObjects.push_back(mainMaster(masterDrawing));
-    for (const SlideDrawing& drawing : slideDrawings) persistObjects.push_back(slideRecord(drawing));
+    persistObjects.reserve(4 + slides.size() + p.embeddedObjects.size());
+    persistObjects.push_back(std::move(document));
+    persistObjects.push_back(std::move(masterRecord));
+    persistObjects.push_back(std::move(notesMaster));
+    persistObjects.push_back(std::move(handoutMaster));
+    for (Record& slide : slides) persistObjects.push_back(std::move(slide));
+    for (const model::EmbeddedDocument& object : p.embeddedObjects) persistObjects.push_back(oleStorage(object));
 
+    constexpr std::size_t kLimit = std::numeric_limits<std::uint32_t>::max();
     std::vector<std::uint32_t> offsets;
     std::size_t position = 0;
     for (const Record& object : persistObjects) {
         offsets.push_back(static_cast<std::uint32_t>(position));
         position += object.size();
-        if (position > std::numeric_limits<std::uint32_t>::max()) return Error{"document stream exceeds 4 GiB", 0};
+        if (position > kLimit) return Error{"document stream exceeds 4 GiB", 0};
     }
-    Record persistDirectory = persistDirectoryAtom(persistDirectoryEntries(kDocumentPersistId, offsets));
+    const PersistDirectoryAtom directory = PersistDirectoryAtom::forConsecutiveIds(documentPersist, offsets);
     UserEditAtom edit;
-    edit.lastSlideIdRef = document.slides.empty() ? 0 : kFirstSlideId;
+    edit.lastSlideIdRef = slideIds.empty() ? 0 : slideIds.front();
     edit.offsetPersistDirectory = static_cast<std::uint32_t>(position);
-    edit.docPersistIdRef = kDocumentPersistId;
-    edit.persistIdSeed = kDocumentPersistId + static_cast<std::uint32_t>(persistObjects.size()) - 1;
-    position += persistDirectory.size();
+    edit.docPersistIdRef = documentPersist;
+    edit.persistIdSeed = ids.persistIdSeed();
+    position += RecordHeader::kSize + directory.wireSize();
     const std::size_t userEditOffset = position;
-    Record userEdit = edit.record();
-    position += userEdit.size();
-    if (position > std::numeric_limits<std::uint32_t>::max()) return Error{"document stream exceeds 4 GiB", 0};
+    position += RecordHeader::kSize + UserEditAtom::kWireSize;
+    if (position > kLimit) return Error{"document stream exceeds 4 GiB", 0};
+
+    PresentationStreams streams;
+    FG_TRY(CurrentUserAtom currentUser,
+           CurrentUserAtom::forUser(static_cast<std::uint32_t>(userEditOffset), p.properties.userName));
+    streams.currentUser = toRecord(currentUser).encode();
+    FG_TRY(streams.summaryInformation, DocumentProperties::summaryInformation(p));
+    FG_TRY(streams.documentSummaryInformation, DocumentProperties::documentSummaryInformation(p, hyperlinks));
 
     ByteWriter out(position);
     for (const Record& object : persistObjects) object.write(out);
-    persistDirectory.write(out);
-    userEdit.write(out);
-
-    PresentationStreams streams;
+    toRecord(directory).write(out);
+    toRecord(edit).write(out);
     streams.powerPointDocument = std::move(out).finish();
-    FG_TRY(Record currentUser,
-           (CurrentUserAtom{static_cast<std::uint32_t>(userEditOffset), document.userName}.record()));
-    streams.currentUser = currentUser.encode();
-    FG_TRY(streams.summaryInformation, DocumentProperties::summaryInformation(document));
-    FG_TRY(streams.documentSummaryInformation, DocumentProperties::documentSummaryInformation(document));
+    streams.pictures = std::move(writtenPictures.stream);
     return streams;
+}
+
+Result<ByteVector> writePresentationFile(const model::Presentation& presentation, DocumentClass documentClass) {
+    FG_TRY(PresentationStreams streams, writePresentation(presentation));
+    cfb::CompoundFileContents contents;
+    contents.rootClsid = classIdOf(documentClass);
+    contents.rootModifiedTime = cfb::FileTime{presentation.properties.lastSaved};
+    for (const NamedStream& stream : streams.streams())
+        contents.entries.push_back(cfb::StreamItem{std::u16string(stream.name), *stream.data});
+    return cfb::writeCompoundFile(contents);
 }
 
 }  // namespace fg::formats::ppt

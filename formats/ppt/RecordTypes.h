@@ -25,10 +25,10 @@ namespace fg::formats::ppt {
     X(ExObjListAtom, 0x040A)                  \
     X(PPDrawingGroup, 0x040B)                 \
     X(PPDrawing, 0x040C)                      \
-    X(ExObjRefAtom, 0x0BC1)                   \
-    X(ColorSchemeAtom, 0x07F0)                \
     X(FontCollection, 0x07D5)                 \
     X(SoundCollection, 0x07E4)                \
+    X(ColorSchemeAtom, 0x07F0)                \
+    X(ExObjRefAtom, 0x0BC1)                   \
     X(TextHeaderAtom, 0x0F9F)                 \
     X(TextCharsAtom, 0x0FA0)                  \
     X(StyleTextPropAtom, 0x0FA1)              \
@@ -37,6 +37,7 @@ namespace fg::formats::ppt {
     X(FontEntityAtom, 0x0FB7)                 \
     X(CString, 0x0FBA)                        \
     X(ExOleObjAtom, 0x0FC3)                   \
+    X(Handout, 0x0FC9)                        \
     X(ExOleEmbed, 0x0FCC)                     \
     X(ExOleEmbedAtom, 0x0FCD)                 \
     X(ExHyperlinkAtom, 0x0FD3)                \

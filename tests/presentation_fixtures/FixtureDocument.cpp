@@ -3,8 +3,10 @@
 #include "formats/cfb/ClassId.h"
 #include "formats/cfb/CompoundFileWriter.h"
 #include "formats/ppt/DocumentAtoms.h"
+#include "formats/ppt/ExObjectAtoms.h"
 #include "formats/ppt/OfficeArtRecords.h"
 #include "formats/ppt/Record.h"
+#include "formats/ppt/PictureRecords.h"
 #include "formats/ppt/SlideAtoms.h"
 #include "formats/ppt/TextAtoms.h"
 #include "formats/core/Cp1251.h"
@@ -22,21 +24,11 @@ constexpr std::uint32_t kMasterPersistId = 2;
 constexpr std::uint32_t kFirstSlidePersistId = 3;
 constexpr std::uint32_t kMasterSlideId = 0x80000000;
 constexpr std::uint16_t kPngInstance = 0x6E0;
-constexpr std::uint8_t kBlipPng = 6;
-constexpr std::uint16_t kFbseVersion = 2;
 constexpr std::size_t kUidSize = 16;
+constexpr std::uint16_t kLocation = 3;
+constexpr std::uint16_t kTarget = 1;
 
-Record u32Atom(RecordType type, std::uint32_t value, std::uint16_t instance = 0) {
-    ByteWriter out(4);
-    out.u32(value);
-    return Record::atom(type, std::move(out).finish(), instance);
-}
-
-Record cstring(std::u16string_view text, std::uint16_t instance) {
-    ByteWriter out(text.size() * 2);
-    for (char16_t c : text) out.u16(c);
-    return Record::atom(RecordType::CString, std::move(out).finish(), instance);
-}
+Record cstring(std::u16string text, std::uint16_t instance) { return toRecord(CString{instance, std::move(text)}); }
 
 std::uint32_t linkId(std::size_t link) { return static_cast<std::uint32_t>(link + 1); }
 std::uint32_t clipId(const FixtureDocument& document, std::size_t clip) {
@@ -44,38 +36,29 @@ std::uint32_t clipId(const FixtureDocument& document, std::size_t clip) {
 }
 
 Record interactiveInfo(const FixtureAction& action) {
-    std::uint32_t hyperlink = 0;
-    std::uint8_t code = 0;
-    std::uint8_t jump = 0;
-    std::uint8_t hyperlinkType = 0;
+    InteractiveInfoAtom atom;
     switch (action.kind) {
         case FixtureAction::Kind::Jump:
-            code = 3;
-            jump = action.jump;
+            atom.action = InteractiveInfoAtom::II_JumpAction;
+            atom.jump = action.jump;
             break;
         case FixtureAction::Kind::Link:
-            code = 4;
-            hyperlink = linkId(action.link);
-            hyperlinkType = action.hyperlinkType;
+            atom.action = InteractiveInfoAtom::II_HyperlinkAction;
+            atom.exHyperlinkIdRef = linkId(action.link);
+            atom.hyperlinkType = action.hyperlinkType;
             break;
         case FixtureAction::Kind::Media:
-            code = 6;
-            hyperlinkType = 0xFF;
+            atom.action = InteractiveInfoAtom::II_MediaAction;
             break;
     }
-    ByteWriter out(16);
-    out.u32(0 /* soundIdRef */).u32(hyperlink).u8(code).u8(0 /* oleVerb */).u8(jump).u8(0 /* flags */);
-    out.u8(hyperlinkType).zeros(3);
-    return Record::container(RecordType::InteractiveInfo,
-                             {Record::atom(RecordType::InteractiveInfoAtom, std::move(out).finish())});
+    return Record::container(RecordType::InteractiveInfo, {toRecord(atom)});
 }
 
 Record animationInfo() {
-    ByteWriter out(28);
-    out.u32(0 /* dimColor */).u16(0x0104 /* automatic, play */).u16(0).u32(0 /* soundIdRef */).i32(0 /* delay */);
-    out.u16(1 /* orderID */).u16(1 /* slideCount */).u8(0).u8(0).u8(0).u8(0).u8(0).u8(0).u16(0);
-    return Record::container(RecordType::AnimationInfo,
-                             {Record::atom(RecordType::AnimationInfoAtom, std::move(out).finish(), 0, 1)});
+    AnimationInfoAtom atom;
+    atom.flags = AnimationInfoAtom::fAutomatic | AnimationInfoAtom::fPlay;
+    atom.orderID = 1;
+    return Record::container(RecordType::AnimationInfo, {toRecord(atom)});
 }
 
 Record shapeRecord(const FixtureDocument& document, const FixtureShape& shape, std::uint32_t spid) {
@@ -89,24 +72,24 @@ Record shapeRecord(const FixtureDocument& document, const FixtureShape& shape, s
             properties.push_back({opid::fillStyleBooleanProperties, opvalue::unfilled});
             break;
         case FixtureShape::Fill::HitTestedUnfilled:
-            properties.push_back({opid::fillStyleBooleanProperties, 0x00110001});
+            properties.push_back({opid::fillStyleBooleanProperties, opvalue::unfilledHitTested});
             break;
     }
-    if (shape.picture) properties.push_back({0x4104 /* pib */, *shape.picture});
+    if (shape.picture) properties.push_back({opid::pib, *shape.picture});
     Record container = Record::container(
         RecordType::OfficeArtSpContainer,
-        {OfficeArtFSP{shape.shapeType, spid, kHaveAnchorAndType}.record(), officeArtFOPT(std::move(properties)),
-         ClientAnchor{shape.top, shape.left, shape.right, shape.bottom}.record()});
+        {toRecord(OfficeArtFSP{shape.shapeType, spid, kHaveAnchorAndType}), toRecord(OfficeArtFOPT::of(std::move(properties))),
+         toRecord(ClientAnchor{shape.top, shape.left, shape.right, shape.bottom})});
     if (shape.clip || shape.action) {
         Record data = Record::container(RecordType::OfficeArtClientData);
-        if (shape.clip) data.add(u32Atom(RecordType::ExObjRefAtom, clipId(document, *shape.clip)));
+        if (shape.clip) data.add(toRecord(ExObjRefAtom{clipId(document, *shape.clip)}));
         if (shape.clip && shape.clipStartsWithSlide) data.add(animationInfo());
         if (shape.action) data.add(interactiveInfo(*shape.action));
         container.add(std::move(data));
     }
     if (!shape.text.empty())
         container.add(Record::container(RecordType::OfficeArtClientTextbox,
-                                        {textHeaderAtom(TextType::Other), textCharsAtom(shape.text)}));
+                                        {toRecord(TextHeaderAtom{}), toRecord(TextCharsAtom{shape.text})}));
     return container;
 }
 
@@ -115,21 +98,20 @@ Record slideRecord(const FixtureDocument& document, const FixtureSlide& slide, s
     atom.masterIdRef = kMasterSlideId;
     SlideShowSlideInfoAtom show;
     show.slideTime = slide.milliseconds;
-    show.flags = SlideShowSlideInfoAtom::fManualAdvance;
     if (slide.hidden) show.flags |= SlideShowSlideInfoAtom::fHidden;
     if (slide.autoAdvance) show.flags |= SlideShowSlideInfoAtom::fAutoAdvance;
 
     Record group = Record::container(RecordType::OfficeArtSpgrContainer);
     group.add(Record::container(
         RecordType::OfficeArtSpContainer,
-        {officeArtFSPGR(),
-         OfficeArtFSP{0, dgid * kShapeIdsPerDrawing, OfficeArtFSP::fGroup | OfficeArtFSP::fPatriarch}.record()}));
+        {toRecord(OfficeArtFSPGR{}),
+         toRecord(OfficeArtFSP{0, dgid * kShapeIdsPerDrawing, OfficeArtFSP::fGroup | OfficeArtFSP::fPatriarch})}));
     std::uint32_t spid = dgid * kShapeIdsPerDrawing;
     for (const FixtureShape& shape : slide.shapes) group.add(shapeRecord(document, shape, ++spid));
     const auto shapes = static_cast<std::uint32_t>(slide.shapes.size() + 1);
     Record drawing = Record::container(RecordType::OfficeArtDgContainer,
-                                       {OfficeArtFDG{dgid, shapes, spid}.record(), std::move(group)});
-    return Record::container(RecordType::Slide, {atom.record(), show.record(),
+                                       {toRecord(OfficeArtFDG{dgid, shapes, spid}), std::move(group)});
+    return Record::container(RecordType::Slide, {toRecord(atom), toRecord(show),
                                                  Record::container(RecordType::PPDrawing, {std::move(drawing)})});
 }
 
@@ -139,36 +121,27 @@ std::uint32_t embedPersistId(const FixtureDocument& document, std::size_t embed)
 
 Record externalObjects(const FixtureDocument& document) {
     const std::size_t objects = document.links.size() + document.clips.size() + document.embeds.size();
-    Record list = Record::container(RecordType::ExObjList,
-                                    {u32Atom(RecordType::ExObjListAtom, static_cast<std::uint32_t>(objects))});
+    Record list = Record::container(RecordType::ExObjList, {toRecord(ExObjListAtom{static_cast<std::int32_t>(objects)})});
     for (std::size_t i = 0; i < document.links.size(); ++i) {
         const FixtureLink& link = document.links[i];
-        Record record = Record::container(RecordType::ExHyperlink, {u32Atom(RecordType::ExHyperlinkAtom, linkId(i))});
-        if (!link.recordTarget.empty()) record.add(cstring(link.recordTarget, 1));
-        if (!link.recordLocation.empty()) record.add(cstring(link.recordLocation, 3));
+        Record record = Record::container(RecordType::ExHyperlink, {toRecord(ExHyperlinkAtom{linkId(i)})});
+        if (!link.recordTarget.empty()) record.add(cstring(link.recordTarget, kTarget));
+        if (!link.recordLocation.empty()) record.add(cstring(link.recordLocation, kLocation));
         list.add(std::move(record));
     }
     for (std::size_t i = 0; i < document.clips.size(); ++i) {
-        ByteWriter media(8);
-        media.u32(clipId(document, i)).u16(document.clips[i].loop ? 1 : 0).u16(0);
+        const ExMediaAtom media{clipId(document, i), document.clips[i].loop ? ExMediaAtom::fLoop : std::uint16_t{0}};
         list.add(Record::container(
             RecordType::ExMCIMovie,
-            {Record::container(RecordType::ExVideoContainer,
-                               {Record::atom(RecordType::ExMediaAtom, std::move(media).finish()),
-                                cstring(document.clips[i].path, 0)})}));
+            {Record::container(RecordType::ExVideoContainer, {toRecord(media), cstring(document.clips[i].path, 0)})}));
     }
     for (std::size_t i = 0; i < document.embeds.size(); ++i) {
-        ByteWriter embedAtom(8);
-        embedAtom.u32(0 /* exColorFollow */).u8(0).u8(0).u8(0).u8(0);
-        ByteWriter objAtom(24);
-        objAtom.u32(1 /* drawAspect */).u32(0 /* embedded */);
-        objAtom.u32(static_cast<std::uint32_t>(document.links.size() + document.clips.size() + i + 1));
-        objAtom.u32(0 /* subType */).u32(embedPersistId(document, i)).u32(0);
+        ExOleObjAtom atom;
+        atom.exObjId = static_cast<std::uint32_t>(document.links.size() + document.clips.size() + i + 1);
+        atom.persistIdRef = embedPersistId(document, i);
         list.add(Record::container(RecordType::ExOleEmbed,
-                                   {Record::atom(RecordType::ExOleEmbedAtom, std::move(embedAtom).finish()),
-                                    Record::atom(RecordType::ExOleObjAtom, std::move(objAtom).finish(), 0, 1),
-                                    cstring(u"Слайд", 1), cstring(u"PowerPoint.Slide.8", 2),
-                                    cstring(u"Слайд Microsoft PowerPoint", 3)}));
+                                   {toRecord(ExOleEmbedAtom{}), toRecord(atom), cstring(u"Слайд", 1),
+                                    cstring(u"PowerPoint.Slide.8", 2), cstring(u"Слайд Microsoft PowerPoint", 3)}));
     }
     return list;
 }
@@ -182,12 +155,11 @@ Record pictureRecord() {
 Record drawingGroup(const FixtureDocument& document, std::size_t pictureSize) {
     Record dgg = Record::container(RecordType::OfficeArtDggContainer);
     if (document.withPicture) {
-        ByteWriter fbse(36);
-        fbse.u8(kBlipPng).u8(kBlipPng).zeros(kUidSize).u16(0xFF /* tag */).u32(static_cast<std::uint32_t>(pictureSize));
-        fbse.u32(1 /* cRef */).u32(0 /* foDelay */).u8(0).u8(0 /* cbName */).u8(0).u8(0);
-        dgg.add(Record::container(
-            RecordType::OfficeArtBStoreContainer,
-            {Record::atom(RecordType::OfficeArtFBSE, std::move(fbse).finish(), kBlipPng, kFbseVersion)}, 1));
+        OfficeArtFBSE fbse;
+        fbse.btWin32 = fbse.btMacOS = BlipType::Png;
+        fbse.size = static_cast<std::uint32_t>(pictureSize);
+        fbse.cRef = 1;
+        dgg.add(Record::container(RecordType::OfficeArtBStoreContainer, {toRecord(fbse)}, 1));
     }
     return Record::container(RecordType::PPDrawingGroup, {std::move(dgg)});
 }
@@ -260,29 +232,26 @@ FixtureStreams buildFixture(const FixtureDocument& document) {
     if (document.withPicture) streams.pictures = picture.encode();
 
     std::vector<Record> objects;
-    Record documentRecord = Record::container(RecordType::Document, {DocumentAtom{}.record()});
+    Record documentRecord = Record::container(RecordType::Document, {toRecord(DocumentAtom{})});
     if (!document.links.empty() || !document.clips.empty() || !document.embeds.empty())
         documentRecord.add(externalObjects(document));
     documentRecord.add(drawingGroup(document, picture.size()));
     documentRecord.add(Record::container(RecordType::SlideListWithText,
-                                         {SlidePersistAtom{kMasterPersistId, 0, 0, kMasterSlideId}.record()}, 1));
+                                         {toRecord(SlidePersistAtom{kMasterPersistId, 0, 0, kMasterSlideId})}, 1));
     Record slideList = Record::container(RecordType::SlideListWithText);
     for (std::size_t i = 0; i < document.slides.size(); ++i) {
         const auto index = static_cast<std::uint32_t>(i);
-        slideList.add(SlidePersistAtom{kFirstSlidePersistId + index, SlidePersistAtom::kNonOutlineData, 0,
-                                       kFixtureFirstSlideId + index}
-                          .record());
+        slideList.add(toRecord(SlidePersistAtom{kFirstSlidePersistId + index, SlidePersistAtom::kNonOutlineData, 0,
+                                                kFixtureFirstSlideId + index}));
     }
     documentRecord.add(std::move(slideList));
     documentRecord.add(Record::atom(RecordType::EndDocumentAtom, {}));
     objects.push_back(std::move(documentRecord));
-    objects.push_back(Record::container(RecordType::MainMaster, {SlideAtom{}.record()}));
+    objects.push_back(Record::container(RecordType::MainMaster, {toRecord(SlideAtom{})}));
     for (std::size_t i = 0; i < document.slides.size(); ++i)
         objects.push_back(slideRecord(document, document.slides[i], static_cast<std::uint32_t>(i + 2)));
     for (const FixtureEmbed& embed : document.embeds) {
-        ByteWriter storage(4 + embed.compressed.size());
-        storage.u32(embed.expandedSize).bytes(embed.compressed);
-        objects.push_back(Record::atom(RecordType::ExOleObjStg, std::move(storage).finish(), 1 /* compressed */));
+        objects.push_back(toRecord(ExOleObjStg{embed.expandedSize, embed.compressed}));
     }
 
     std::vector<std::uint32_t> offsets;
@@ -294,13 +263,13 @@ FixtureStreams buildFixture(const FixtureDocument& document) {
     UserEditAtom edit;
     edit.offsetPersistDirectory = static_cast<std::uint32_t>(out.size());
     edit.persistIdSeed = static_cast<std::uint32_t>(objects.size());
-    persistDirectoryAtom(persistDirectoryEntries(kDocumentPersistId, offsets)).write(out);
+    toRecord(PersistDirectoryAtom::forConsecutiveIds(kDocumentPersistId, offsets)).write(out);
     const auto editOffset = static_cast<std::uint32_t>(out.size());
-    edit.record().write(out);
+    toRecord(edit).write(out);
     streams.document = std::move(out).finish();
-    auto currentUser = CurrentUserAtom{editOffset, u"Tester"}.record();
+    auto currentUser = CurrentUserAtom::forUser(editOffset, u"Tester");
     if (!currentUser.ok()) throw std::logic_error(currentUser.error().describe());
-    streams.currentUser = currentUser->encode();
+    streams.currentUser = toRecord(*currentUser).encode();
     if (document.withHyperlinkList) streams.documentSummary = documentSummary(document);
     return streams;
 }

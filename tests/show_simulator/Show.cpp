@@ -10,8 +10,14 @@
 namespace fg::testing {
 namespace {
 
-using pptreader::InteractiveInfo;
+using formats::ppt::ClientAnchor;
+using formats::ppt::InteractiveInfoAtom;
 using pptreader::Shape;
+
+// Jumps the writer does not use, as the format numbers them.
+constexpr std::uint8_t kJumpPreviousSlide = 2;
+constexpr std::uint8_t kJumpLastSlide = 4;
+constexpr std::uint8_t kJumpEndShow = 6;
 
 // Clicks sampled on a grid of cells 120 master units wide: finer than any
 // button of the documents played.
@@ -23,6 +29,10 @@ pptreader::PresentationFile openFile(formats::Bytes compoundFile) {
     auto file = pptreader::PresentationFile::open(compoundFile);
     if (!file.ok()) throw ShowError("the presentation cannot be read: " + file.error().describe());
     return std::move(file).value();
+}
+
+bool contains(const ClientAnchor& box, std::int32_t x, std::int32_t y) {
+    return x >= box.left && x < box.right && y >= box.top && y < box.bottom;
 }
 
 bool takesClickWithoutAction(const Shape& shape) {
@@ -106,7 +116,7 @@ ShowStep Show::linkStep(std::size_t index, const Shape& shape) const {
         address = doc.objects.hyperlinks[*position].target;
         location = doc.objects.hyperlinks[*position].location;
     }
-    if (shape.click->hyperlinkType == InteractiveInfo::LT_Url || location.empty())
+    if (shape.click->hyperlinkType == InteractiveInfoAtom::LT_Url || location.empty())
         return {ShowStep::Kind::OpenAddress, index, address, false};
 
     long long slideId = 0;
@@ -122,7 +132,7 @@ ShowStep Show::linkStep(std::size_t index, const Shape& shape) const {
         throw ShowError("slide " + std::to_string(index + 1) + ": link location \"" + utf8(location) + "\" unknown");
     }
     for (std::size_t i = 0; i < doc.slides.size(); ++i)
-        if (doc.slides[i].slideId == slideId) return {ShowStep::Kind::GoTo, i, {}, false};
+        if (doc.slides[i].slideId() == slideId) return {ShowStep::Kind::GoTo, i, {}, false};
     if (number >= 1 && static_cast<std::size_t>(number) <= doc.slides.size())
         return {ShowStep::Kind::GoTo, static_cast<std::size_t>(number - 1), {}, false};
     throw ShowError("slide " + std::to_string(index + 1) + ": link to slide id " + std::to_string(slideId) +
@@ -130,28 +140,28 @@ ShowStep Show::linkStep(std::size_t index, const Shape& shape) const {
 }
 
 ShowStep Show::stepOf(std::size_t index, const Shape& shape) const {
-    const InteractiveInfo& click = *shape.click;
+    const InteractiveInfoAtom& click = *shape.click;
     const std::size_t last = presentation().slides.size() - 1;
     switch (click.action) {
-        case InteractiveInfo::II_JumpAction:
+        case InteractiveInfoAtom::II_JumpAction:
             switch (click.jump) {
-                case InteractiveInfo::JumpNextSlide:
+                case InteractiveInfoAtom::II_NextSlide:
                     return {ShowStep::Kind::Advance, index, {}, false};
-                case InteractiveInfo::JumpPreviousSlide:
+                case kJumpPreviousSlide:
                     return {ShowStep::Kind::GoTo, index == 0 ? 0 : index - 1, {}, false};
-                case InteractiveInfo::JumpFirstSlide:
+                case InteractiveInfoAtom::II_FirstSlide:
                     return {ShowStep::Kind::GoTo, 0, {}, false};
-                case InteractiveInfo::JumpLastSlide:
+                case kJumpLastSlide:
                     return {ShowStep::Kind::GoTo, last, {}, false};
-                case InteractiveInfo::JumpEndShow:
+                case kJumpEndShow:
                     return {ShowStep::Kind::End, index, {}, false};
                 default:
                     throw ShowError("slide " + std::to_string(index + 1) + ": jump " + std::to_string(click.jump) +
                                     " is not played");
             }
-        case InteractiveInfo::II_HyperlinkAction:
+        case InteractiveInfoAtom::II_HyperlinkAction:
             return linkStep(index, shape);
-        case InteractiveInfo::II_MediaAction: {
+        case InteractiveInfoAtom::II_MediaAction: {
             const pptreader::MediaClip* clip =
                 shape.exObjIdRef ? presentation().objects.clip(*shape.exObjIdRef) : nullptr;
             if (!clip) throw ShowError("slide " + std::to_string(index + 1) + ": a media action without its clip");
@@ -166,7 +176,7 @@ ShowStep Show::stepOf(std::size_t index, const Shape& shape) const {
 int Show::shapeTakingClick(const pptreader::Slide& slide, std::int32_t x, std::int32_t y) const {
     for (std::size_t i = slide.shapes.size(); i-- > 0;) {
         const Shape& shape = slide.shapes[i];
-        if (!shape.anchor || !shape.anchor->contains(x, y)) continue;
+        if (!shape.anchor || !contains(*shape.anchor, x, y)) continue;
         if (shape.hasAction() || takesClickWithoutAction(shape)) return static_cast<int>(i);
     }
     return -1;
@@ -222,7 +232,7 @@ void Show::enter(std::size_t index) {
     elapsed_ = 0;
     playing_.reset();
     for (const Shape& shape : presentation().slides[index].shapes) {
-        if (!shape.animation || !shape.animation->startsWithSlide() || !shape.exObjIdRef) continue;
+        if (!shape.startsClipWithSlide()) continue;
         if (const pptreader::MediaClip* clip = presentation().objects.clip(*shape.exObjIdRef)) {
             playing_ = Clip{clip->path, clip->loops()};
             ++clipStarts_;
@@ -261,7 +271,7 @@ void Show::clickShapeWithText(std::u16string_view text) {
     }
     if (chosen < 0)
         throw ShowError("slide " + std::to_string(current()) + " has no shape with the text \"" + utf8(text) + "\"");
-    const pptreader::Anchor& box = *shown.shapes[static_cast<std::size_t>(chosen)].anchor;
+    const ClientAnchor& box = *shown.shapes[static_cast<std::size_t>(chosen)].anchor;
     const std::int32_t x = box.left + (box.right - box.left) / 2;
     const std::int32_t y = box.top + (box.bottom - box.top) / 2;
     if (shapeTakingClick(shown, x, y) > chosen)
@@ -278,9 +288,9 @@ void Show::advanceKey() {
 void Show::wait(std::uint32_t milliseconds) {
     std::uint32_t left = milliseconds;
     while (!ended_) {
-        const pptreader::ShowInfo& show = presentation().slides[current_].show;
-        if (!show.autoAdvance()) break;
-        const auto time = static_cast<std::uint32_t>(std::max(show.slideTime, 0));
+        const pptreader::Slide& shown = presentation().slides[current_];
+        if (!shown.autoAdvance()) break;
+        const auto time = static_cast<std::uint32_t>(std::max(shown.show.slideTime, 0));
         const std::uint32_t due = time > elapsed_ ? time - elapsed_ : 0;
         if (left < due) break;
         left -= due;
@@ -316,7 +326,7 @@ std::size_t Show::keyDestination(std::size_t number) const {
 }
 
 std::optional<std::size_t> Show::timingDestination(std::size_t number) const {
-    if (!slide(number).show.autoAdvance()) return std::nullopt;
+    if (!slide(number).autoAdvance()) return std::nullopt;
     return keyDestination(number);
 }
 

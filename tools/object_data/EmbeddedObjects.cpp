@@ -17,9 +17,10 @@ using namespace formats;
 
 namespace {
 
-constexpr char kPresentationClass[] = "{64818D10-4F9B-11CF-86EA-00AA00B929E8}";
-constexpr char kSoundRootClass[] = "{00020C01-0000-0000-C000-000000000046}";
-constexpr char kSoundObjectClass[] = "{0003000D-0000-0000-C000-000000000046}";
+constexpr cfb::ClassId kSoundRootClass =
+    cfb::ClassId::fromFields(0x00020C01, 0, 0, {0xC0, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x46});
+constexpr cfb::ClassId kSoundObjectClass =
+    cfb::ClassId::fromFields(0x0003000D, 0, 0, {0xC0, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x46});
 
 // The cached icon picture: 2,540 x 1,984 HIMETRIC, the size of the 96 x 75
 // unit icon-and-label metafile at 96 dots per inch.
@@ -28,9 +29,10 @@ constexpr std::uint32_t kIconPictureHeight = 1984;
 // The loudspeaker: 846 HIMETRIC square, 32 pixels at 96 dots per inch.
 constexpr std::uint32_t kSoundPictureExtent = 846;
 
-Result<ByteVector> compObj(const char* classId, std::u16string userType, ole::ClipboardFormat format, std::string progId) {
+Result<ByteVector> compObj(cfb::ClassId classId, std::u16string userType, ole::ClipboardFormat format,
+                          std::string progId) {
     ole::CompObjStream stream;
-    FG_TRY(stream.clsid, cfb::ClassId::parse(classId));
+    stream.clsid = classId;
     stream.userType = std::move(userType);
     stream.clipboardFormat = std::move(format);
     stream.progId = std::move(progId);
@@ -54,20 +56,20 @@ Result<ByteVector> buildPresentationObject(const PresentationObject& object) {
     FG_TRY(ppt::PresentationStreams presentation, ppt::writePresentation(object.document));
     FG_TRY(ByteVector iconPicture, wmf::buildIconAndLabelMetafile(object.icon32, u"Презентация", object.iconPath));
     const ByteVector oleStream = ole::OleStream{}.write();
-    FG_TRY(ByteVector compObjStream, compObj(kPresentationClass, u"Презентация Microsoft PowerPoint",
+    FG_TRY(ByteVector compObjStream, compObj(ppt::CLSID_PowerPointShow8, u"Презентация Microsoft PowerPoint",
                                              ole::ClipboardFormat::named("MSPresentation"), "PowerPoint.Show.8"));
     const ByteVector pictureStream =
         presentationStream(ole::DVASPECT_ICON, ole::ADVF_NODATA, kIconPictureWidth, kIconPictureHeight, iconPicture);
 
     // The directory order of the stored presentations: the host's streams
-    // among the server's, the picture store (empty here) third.
+    // among the server's, the picture store third.
     cfb::CompoundFileContents spec;
-    FG_TRY(spec.rootClsid, cfb::ClassId::parse(kPresentationClass));
+    spec.rootClsid = ppt::CLSID_PowerPointShow8;
     spec.rootModifiedTime = object.objectWritten;
     spec.entries = {
         cfb::StreamItem{std::u16string(ole::OleStream::kStreamName), oleStream},
         cfb::StreamItem{std::u16string(ole::CompObjStream::kStreamName), compObjStream},
-        cfb::StreamItem{u"Pictures", {}},
+        cfb::StreamItem{std::u16string(ppt::PresentationStreams::kPictures), presentation.pictures},
         cfb::StreamItem{std::u16string(ole::OlePresentationStream::kStreamName), pictureStream},
         cfb::StreamItem{std::u16string(ppt::PresentationStreams::kCurrentUser), presentation.currentUser},
         cfb::StreamItem{std::u16string(ppt::PresentationStreams::kSummaryInformation), presentation.summaryInformation},
@@ -95,7 +97,7 @@ Result<ByteVector> buildSoundObject(const SoundObject& object) {
                                                         kSoundPictureExtent, kSoundPictureExtent, picture);
 
     cfb::CompoundFileContents spec;
-    FG_TRY(spec.rootClsid, cfb::ClassId::parse(kSoundRootClass));
+    spec.rootClsid = kSoundRootClass;
     spec.rootModifiedTime = object.modified;
     spec.entries = {
         cfb::StreamItem{std::u16string(ole::OleStream::kStreamName), oleStream},

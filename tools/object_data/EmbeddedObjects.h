@@ -6,14 +6,14 @@
 #include "formats/cfb/FileTime.h"
 #include "formats/core/ByteWriter.h"
 #include "formats/image/Image.h"
-#include "formats/ppt/PresentationDocument.h"
+#include "formats/ppt/model/Presentation.h"
 
 #include <string>
 
 namespace fg::tools {
 
 struct PresentationObject {
-    formats::ppt::PresentationDocument document;
+    formats::ppt::model::Presentation document;
     formats::Image icon32;                 // the start screen's icon, for the cached picture
     std::string iconPath;                  // named in the cached picture's comment
     formats::cfb::FileTime objectSaved;    // the server's last save of the object

@@ -5,70 +5,52 @@
 namespace fg::formats::ppt::reader {
 namespace {
 
-constexpr std::size_t kExObjListAtomLength = 4;
-constexpr std::size_t kExHyperlinkAtomLength = 4;
-constexpr std::size_t kExMediaAtomLength = 8;
-constexpr std::size_t kExOleObjAtomLength = 24;
-constexpr std::uint16_t kStorageCompressed = 1;
-constexpr std::size_t kUncompressedSizeLength = 4;
-
-enum CStringInstance : std::uint16_t { FriendlyName = 0, Target = 1, MenuName = 1, ProgId = 2, ClipboardName = 3, Location = 3 };
-
 Result<Hyperlink> readHyperlink(const RecordNode& container) {
-    FG_TRY(const RecordNode* atom, requiredChild(container, RecordType::ExHyperlinkAtom));
-    FG_TRY(ByteReader in, atomBody(*atom, kExHyperlinkAtomLength));
     Hyperlink link;
-    FG_TRY(link.id, in.u32());
-    FG_TRY(link.friendlyName, cstringChild(container, FriendlyName));
-    FG_TRY(link.target, cstringChild(container, Target));
-    FG_TRY(link.location, cstringChild(container, Location));
+    FG_TRY(link.atom, requiredAtom<ExHyperlinkAtom>(container));
+    FG_TRY(link.friendlyName, cstringChild(container, Hyperlink::kFriendlyName));
+    FG_TRY(link.target, cstringChild(container, Hyperlink::kTarget));
+    FG_TRY(link.location, cstringChild(container, Hyperlink::kLocation));
     return link;
 }
 
 Result<MediaClip> readMovie(const RecordNode& container) {
     FG_TRY(const RecordNode* video, requiredChild(container, RecordType::ExVideoContainer));
-    FG_TRY(const RecordNode* atom, requiredChild(*video, RecordType::ExMediaAtom));
-    FG_TRY(ByteReader in, atomBody(*atom, kExMediaAtomLength));
     MediaClip clip;
-    clip.recordType = container.header.recType;
-    FG_TRY(clip.exObjId, in.u32());
-    FG_TRY(clip.flags, in.u16());
+    clip.recordType = static_cast<RecordType>(container.header.recType);
+    FG_TRY(clip.media, requiredAtom<ExMediaAtom>(*video));
     if (const RecordNode* path = childOf(*video, RecordType::CString)) {
-        FG_TRY(clip.path, utf16Text(*path));
+        FG_TRY(CString text, readAtom<CString>(*path));
+        clip.path = std::move(text.text);
     }
     return clip;
 }
 
-Status readStorage(const RecordNode& atomRecord, const PersistDirectory& persist, OleEmbed& embed) {
-    FG_TRY(RecordNode storage, persist.object(embed.persistIdRef, atomRecord.offset));
+Status readStorage(std::size_t referencedAt, const PersistDirectory& persist, OleEmbed& embed) {
+    FG_TRY(RecordNode storage, persist.object(embed.atom.persistIdRef, referencedAt));
     if (!is(storage, RecordType::ExOleObjStg))
-        return Error{"persist object " + std::to_string(embed.persistIdRef) + " of an embedded object is no ExOleObjStg",
+        return Error{"persist object " + std::to_string(embed.atom.persistIdRef) + " of an embedded object is no ExOleObjStg",
                      storage.offset};
-    embed.storageCompressed = storage.header.recInstance == kStorageCompressed;
-    if (embed.storageCompressed) {
-        FG_TRY(ByteReader in, atomBody(storage, kUncompressedSizeLength));
-        FG_TRY(embed.storageSize, in.u32());
-        FG_TRY(embed.storage, in.bytes(in.remaining()));
-    } else {
+    embed.storageCompressed = storage.header.recInstance == ExOleObjStg::kCompressed;
+    if (!embed.storageCompressed) {
         embed.storage = storage.body;
         embed.storageSize = static_cast<std::uint32_t>(storage.body.size());
+        return success();
     }
+    ByteReader in(storage.body, storage.offset + RecordHeader::kSize);
+    FG_TRY(embed.storageSize, in.u32());
+    FG_TRY(embed.storage, in.bytes(in.remaining()));
     return success();
 }
 
 Result<OleEmbed> readEmbed(const RecordNode& container, const PersistDirectory& persist) {
-    FG_TRY(const RecordNode* atom, requiredChild(container, RecordType::ExOleObjAtom));
-    FG_TRY(ByteReader in, atomBody(*atom, kExOleObjAtomLength));
     OleEmbed embed;
-    FG_TRY(embed.drawAspect, in.u32());
-    FG_TRY(embed.type, in.u32());
-    FG_TRY(embed.exObjId, in.u32());
-    FG_TRY(embed.subType, in.u32());
-    FG_TRY(embed.persistIdRef, in.u32());
-    FG_TRY(embed.menuName, cstringChild(container, MenuName));
-    FG_TRY(embed.progId, cstringChild(container, ProgId));
-    FG_TRY(embed.clipboardName, cstringChild(container, ClipboardName));
-    FG_CHECK(readStorage(*atom, persist, embed));
+    FG_TRY(const RecordNode* atom, requiredChild(container, RecordType::ExOleObjAtom));
+    FG_TRY(embed.atom, readAtom<ExOleObjAtom>(*atom));
+    FG_TRY(embed.menuName, cstringChild(container, OleEmbed::kMenuName));
+    FG_TRY(embed.progId, cstringChild(container, OleEmbed::kProgId));
+    FG_TRY(embed.clipboardName, cstringChild(container, OleEmbed::kClipboardName));
+    FG_CHECK(readStorage(atom->offset, persist, embed));
     return embed;
 }
 
@@ -76,9 +58,7 @@ Result<OleEmbed> readEmbed(const RecordNode& container, const PersistDirectory& 
 
 Result<ExternalObjects> ExternalObjectsReader::read(const RecordNode& list, const PersistDirectory& persist) {
     ExternalObjects objects;
-    FG_TRY(const RecordNode* atom, requiredChild(list, RecordType::ExObjListAtom));
-    FG_TRY(ByteReader in, atomBody(*atom, kExObjListAtomLength));
-    FG_TRY(objects.exObjIdSeed, in.u32());
+    FG_TRY(objects.listAtom, requiredAtom<ExObjListAtom>(list));
     for (const RecordNode& entry : list.children) {
         if (is(entry, RecordType::ExHyperlink)) {
             FG_TRY(Hyperlink link, readHyperlink(entry));

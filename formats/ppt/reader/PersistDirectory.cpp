@@ -1,45 +1,21 @@
 #include "formats/ppt/reader/PersistDirectory.h"
 
-#include "formats/core/Cp1251.h"
-#include "formats/ppt/reader/RecordBody.h"
-
-#include <algorithm>
+#include "formats/ppt/AtomRecord.h"
 
 namespace fg::formats::ppt::reader {
 namespace {
 
-constexpr std::size_t kCurrentUserFixedLength = 20;  // size to unused
-constexpr std::uint32_t kCurrentUserSize = 0x14;
-constexpr std::size_t kUserEditLength = 28;
-constexpr std::uint32_t kPersistIdBits = 0xFFFFF;
-constexpr int kPersistCountShift = 20;
+// A persist directory entry: the id and count word, then the offsets.
+constexpr std::size_t kEntryWord = 4;
+constexpr std::size_t kOffsetSize = 4;
 
-Result<CurrentUser> readCurrentUser(Bytes stream) {
-    FG_TRY(RecordNode atom, RecordTree::readAt(stream, 0));
-    if (!is(atom, RecordType::CurrentUserAtom)) return Error{"`Current User` holds no CurrentUserAtom", 0};
-    FG_TRY(ByteReader in, atomBody(atom, kCurrentUserFixedLength));
-    FG_TRY(std::uint32_t size, in.u32());
-    if (size != kCurrentUserSize) return in.fail("CurrentUserAtom size is not 20");
-    FG_TRY(std::uint32_t token, in.u32());
-    if (token == PersistDirectory::kEncryptedHeaderToken) return in.fail("the document is encrypted");
-    if (token != PersistDirectory::kHeaderToken) return in.fail("CurrentUserAtom has no valid header token");
-    CurrentUser user;
-    FG_TRY(user.offsetToCurrentEdit, in.u32());
-    FG_TRY(std::uint16_t nameLength, in.u16());
-    FG_CHECK(in.skip(2 + 1 + 1 + 2));  // docFileVersion, majorVersion, minorVersion, unused
-    FG_TRY(Bytes ansiName, in.bytes(nameLength));
-    user.userName = decodeCp1251(ansiName);
-    // relVersion and the UTF-16 copy of the name are optional.
-    if (in.remaining() >= 4 + std::size_t{nameLength} * 2) {
-        FG_CHECK(in.skip(4));
-        std::u16string name;
-        for (std::uint16_t i = 0; i < nameLength; ++i) {
-            FG_TRY(std::uint16_t c, in.u16());
-            name.push_back(static_cast<char16_t>(c));
-        }
-        user.userName = std::move(name);
-    }
-    return user;
+// The record at an offset that an earlier record points to.
+Result<RecordNode> recordAt(Bytes stream, std::size_t offset, std::size_t referencedAt, const char* what) {
+    if (offset >= stream.size())
+        return Error{std::string(what) + " at " + std::to_string(offset) + " lies past the document stream of " +
+                         std::to_string(stream.size()) + " bytes",
+                     referencedAt};
+    return RecordTree::readAt(stream, offset);
 }
 
 }  // namespace
@@ -47,7 +23,8 @@ Result<CurrentUser> readCurrentUser(Bytes stream) {
 Result<PersistDirectory> PersistDirectory::read(Bytes currentUserStream, Bytes documentStream) {
     PersistDirectory directory;
     directory.document_ = documentStream;
-    FG_TRY(directory.currentUser_, readCurrentUser(currentUserStream));
+    FG_TRY(RecordNode atom, RecordTree::readAt(currentUserStream, 0));
+    FG_TRY(directory.currentUser_, readAtom<CurrentUserAtom>(atom));
     FG_CHECK(directory.readEdits());
     return directory;
 }
@@ -57,53 +34,33 @@ Status PersistDirectory::readEdits() {
     std::size_t referencedAt = 0;
     while (true) {
         if (edits_.size() == kMaxEdits) return Error{"more than 64 user edits, or edits in a cycle", referencedAt};
-        if (offset >= document_.size())
-            return Error{"user edit at " + std::to_string(offset) + " lies past the document stream", referencedAt};
-        FG_TRY(RecordNode atom, RecordTree::readAt(document_, offset));
-        if (!is(atom, RecordType::UserEditAtom)) return Error{"no UserEditAtom where the edit chain points", offset};
-        FG_TRY(ByteReader in, atomBody(atom, kUserEditLength));
-        UserEdit edit;
-        edit.offset = offset;
-        FG_TRY(edit.lastSlideIdRef, in.u32());
-        FG_CHECK(in.skip(2 + 1 + 1));  // version, minorVersion, majorVersion
-        FG_TRY(edit.offsetLastEdit, in.u32());
-        FG_TRY(edit.offsetPersistDirectory, in.u32());
-        FG_TRY(edit.docPersistIdRef, in.u32());
-        FG_TRY(edit.persistIdSeed, in.u32());
-        FG_CHECK(readDirectory(edit));
+        FG_TRY(RecordNode node, recordAt(document_, offset, referencedAt, "user edit"));
+        FG_TRY(UserEditAtom edit, readAtom<UserEditAtom>(node));
+        FG_CHECK(readDirectory(edit, offset));
         edits_.push_back(edit);
-        // Offsets only go back: an edit stands after the one it amends.
         if (edit.offsetLastEdit == 0) return success();
+        // An edit stands after the one it amends; pointing forward is a cycle.
         if (edit.offsetLastEdit >= offset) return Error{"user edit points forward to an earlier edit", offset};
         referencedAt = offset;
         offset = edit.offsetLastEdit;
     }
 }
 
-Status PersistDirectory::readDirectory(const UserEdit& edit) {
-    if (edit.offsetPersistDirectory >= document_.size())
-        return Error{"persist directory at " + std::to_string(edit.offsetPersistDirectory) +
-                         " lies past the document stream of " + std::to_string(document_.size()) + " bytes",
-                     edit.offset};
-    FG_TRY(RecordNode atom, RecordTree::readAt(document_, edit.offsetPersistDirectory));
-    if (!is(atom, RecordType::PersistDirectoryAtom))
-        return Error{"no PersistDirectoryAtom where the user edit points", edit.offsetPersistDirectory};
-    FG_TRY(ByteReader in, atomBody(atom, 0));
-    while (!in.atEnd()) {
-        FG_TRY(std::uint32_t entry, in.u32());
-        const std::uint32_t firstId = entry & kPersistIdBits;
-        const std::uint32_t count = entry >> kPersistCountShift;
-        if (count > in.remaining() / 4) return in.fail("persist directory entry counts more offsets than it holds");
-        for (std::uint32_t i = 0; i < count; ++i) {
-            const std::size_t at = in.absoluteOffset();
-            FG_TRY(std::uint32_t objectOffset, in.u32());
-            if (objectOffset >= document_.size())
-                return Error{"persist object " + std::to_string(firstId + i) + " at " + std::to_string(objectOffset) +
+Status PersistDirectory::readDirectory(const UserEditAtom& edit, std::size_t editOffset) {
+    FG_TRY(RecordNode node, recordAt(document_, edit.offsetPersistDirectory, editOffset, "persist directory"));
+    FG_TRY(PersistDirectoryAtom directory, readAtom<PersistDirectoryAtom>(node));
+    std::size_t at = node.offset + RecordHeader::kSize;
+    for (const PersistDirectoryEntry& entry : directory.rgPersistDirEntry) {
+        at += kEntryWord;
+        for (std::size_t i = 0; i < entry.offsets.size(); ++i, at += kOffsetSize) {
+            const std::uint32_t id = entry.persistId + static_cast<std::uint32_t>(i);
+            if (entry.offsets[i] >= document_.size())
+                return Error{"persist object " + std::to_string(id) + " at " + std::to_string(entry.offsets[i]) +
                                  " lies past the document stream of " + std::to_string(document_.size()) + " bytes",
                              at};
-            // A later edit's entry stands; the earlier one's is kept only for
-            // ids the later edits left alone.
-            offsets_.try_emplace(firstId + i, objectOffset);
+            // A later edit's entry stands; an earlier one's only fills in
+            // the ids that later edits left alone.
+            offsets_.try_emplace(id, entry.offsets[i]);
         }
     }
     return success();

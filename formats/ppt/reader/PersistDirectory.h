@@ -7,8 +7,8 @@
 
 #include "formats/core/ByteReader.h"
 #include "formats/core/Result.h"
+#include "formats/ppt/DocumentAtoms.h"
 #include "formats/ppt/RecordTree.h"
-#include "formats/ppt/reader/Presentation.h"
 
 #include <unordered_map>
 #include <vector>
@@ -19,15 +19,14 @@ class PersistDirectory {
 public:
     // More saves than any document keeps; it ends a cycle of edits.
     static constexpr std::size_t kMaxEdits = 64;
-    static constexpr std::uint32_t kHeaderToken = 0xE391C05F;
-    static constexpr std::uint32_t kEncryptedHeaderToken = 0xF3D1C4DF;
 
     static Result<PersistDirectory> read(Bytes currentUserStream, Bytes documentStream);
 
-    const CurrentUser& currentUser() const { return currentUser_; }
+    const CurrentUserAtom& currentUser() const { return currentUser_; }
     // The current edit first, then the earlier ones.
-    const std::vector<UserEdit>& edits() const { return edits_; }
-    std::size_t size() const { return offsets_.size(); }
+    const std::vector<UserEditAtom>& edits() const { return edits_; }
+    // Where the current edit stands in the document stream.
+    std::size_t currentEditOffset() const { return currentUser_.offsetToCurrentEdit; }
 
     // The persist object of that id with its children; referencedAt, the
     // offset of the record that names the id, locates an error.
@@ -35,11 +34,11 @@ public:
 
 private:
     Status readEdits();
-    Status readDirectory(const UserEdit& edit);
+    Status readDirectory(const UserEditAtom& edit, std::size_t editOffset);
 
     Bytes document_;
-    CurrentUser currentUser_;
-    std::vector<UserEdit> edits_;
+    CurrentUserAtom currentUser_;
+    std::vector<UserEditAtom> edits_;
     std::unordered_map<std::uint32_t, std::uint32_t> offsets_;
 };
 

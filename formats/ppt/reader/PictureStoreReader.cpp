@@ -6,27 +6,19 @@
 namespace fg::formats::ppt::reader {
 namespace {
 
-constexpr std::size_t kFBSELength = 36;
-constexpr std::size_t kUidLength = 16;
-
-Result<PictureSlot> readSlot(const RecordNode& fbse, Bytes pictures) {
-    FG_TRY(ByteReader in, atomBody(fbse, kFBSELength));
+Result<PictureSlot> readSlot(const RecordNode& entry, Bytes pictures) {
     PictureSlot slot;
-    FG_TRY(slot.btWin32, in.u8());
-    FG_TRY(slot.btMacOS, in.u8());
-    FG_CHECK(in.skip(kUidLength + 2));  // rgbUid, tag
-    FG_TRY(slot.size, in.u32());
-    FG_TRY(slot.cRef, in.u32());
-    FG_TRY(slot.foDelay, in.u32());
+    FG_TRY(slot.fbse, readAtom<OfficeArtFBSE>(entry));
     if (slot.empty()) return slot;
-    if (slot.foDelay >= pictures.size())
-        return Error{"picture at " + std::to_string(slot.foDelay) + " lies past the `Pictures` stream of " +
+    if (slot.fbse.foDelay >= pictures.size())
+        return Error{"picture at " + std::to_string(slot.fbse.foDelay) + " lies past the `Pictures` stream of " +
                          std::to_string(pictures.size()) + " bytes",
-                     fbse.offset};
-    FG_TRY(RecordNode picture, RecordTree::readAt(pictures, slot.foDelay));
-    if (RecordHeader::kSize + picture.body.size() != slot.size)
-        return Error{"picture record of " + std::to_string(RecordHeader::kSize + picture.body.size()) +
-                         " bytes where its slot says " + std::to_string(slot.size),
+                     entry.offset};
+    FG_TRY(RecordNode picture, RecordTree::readAt(pictures, slot.fbse.foDelay));
+    const std::size_t size = RecordHeader::kSize + picture.body.size();
+    if (size != slot.fbse.size)
+        return Error{"picture record of " + std::to_string(size) + " bytes where its slot says " +
+                         std::to_string(slot.fbse.size),
                      picture.offset};
     slot.pictureRecordType = picture.header.recType;
     slot.picture = picture.body;

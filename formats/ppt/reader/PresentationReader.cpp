@@ -10,25 +10,18 @@
 namespace fg::formats::ppt::reader {
 namespace {
 
-constexpr std::size_t kDocumentAtomLength = 40;
-constexpr std::size_t kSlidePersistAtomLength = 20;
-constexpr std::size_t kShowDocInfoFlagsOffset = 76;  // penColor, restartTime, start, end, namedShow
-constexpr std::size_t kShowDocInfoLength = 80;
+// SlideShowDocInfoAtom: penColor, restartTime, startSlide, endSlide and
+// namedShow stand before its flags.
+constexpr std::size_t kShowDocInfoFlagsOffset = 76;
 constexpr std::uint16_t kSlideListInstance = 0;
 
-Status readDocumentAtoms(const RecordNode& document, DocumentInfo& info) {
-    FG_TRY(const RecordNode* atom, requiredChild(document, RecordType::DocumentAtom));
-    FG_TRY(ByteReader in, atomBody(*atom, kDocumentAtomLength));
-    FG_TRY(info.slideSizeX, in.i32());
-    FG_TRY(info.slideSizeY, in.i32());
-    FG_CHECK(in.skip(4 * 4 + 4 * 2));  // notes size, zoom, notes and handout master ids
-    FG_TRY(info.firstSlideNumber, in.u16());
-    FG_TRY(info.slideSizeType, in.u16());
+Status readDocumentAtoms(const RecordNode& document, Presentation& presentation) {
+    FG_TRY(presentation.document, requiredAtom<DocumentAtom>(document));
     if (const RecordNode* show = childOf(document, RecordType::SlideShowDocInfoAtom)) {
-        FG_TRY(ByteReader showIn, atomBody(*show, kShowDocInfoLength));
-        FG_CHECK(showIn.skip(kShowDocInfoFlagsOffset));
-        FG_TRY(std::uint16_t flags, showIn.u16());
-        info.showDocInfoFlags = flags;
+        ByteReader in(show->body, show->offset + RecordHeader::kSize);
+        FG_CHECK(in.skip(kShowDocInfoFlagsOffset));
+        FG_TRY(std::uint16_t flags, in.u16());
+        presentation.showDocInfoFlags = flags;
     }
     return success();
 }
@@ -39,12 +32,9 @@ Result<std::vector<Slide>> readSlides(const RecordNode& document, const PersistD
     if (!list) return slides;
     for (const RecordNode& entry : list->children) {
         if (!is(entry, RecordType::SlidePersistAtom)) continue;
-        FG_TRY(ByteReader in, atomBody(entry, kSlidePersistAtomLength));
-        FG_TRY(std::uint32_t persistIdRef, in.u32());
-        FG_CHECK(in.skip(4 + 4));  // flags, cTexts
-        FG_TRY(std::uint32_t slideId, in.u32());
-        FG_TRY(RecordNode record, persist.object(persistIdRef, entry.offset));
-        FG_TRY(Slide slide, SlideReader::read(record, persistIdRef, slideId));
+        FG_TRY(SlidePersistAtom atom, readAtom<SlidePersistAtom>(entry));
+        FG_TRY(RecordNode record, persist.object(atom.persistIdRef, entry.offset));
+        FG_TRY(Slide slide, SlideReader::read(record, atom));
         slides.push_back(std::move(slide));
     }
     return slides;
@@ -72,11 +62,10 @@ Result<Presentation> PresentationReader::read(const PresentationStreamView& stre
     FG_TRY(PersistDirectory persist, PersistDirectory::read(streams.currentUser, streams.powerPointDocument));
     presentation.currentUser = persist.currentUser();
     presentation.edits = persist.edits();
-    const UserEdit& current = persist.edits().front();
-    FG_TRY(RecordNode document, persist.object(current.docPersistIdRef, current.offset));
+    FG_TRY(RecordNode document, persist.object(persist.edits().front().docPersistIdRef, persist.currentEditOffset()));
     if (!is(document, RecordType::Document)) return Error{"the document persist object is no Document", document.offset};
 
-    FG_CHECK(readDocumentAtoms(document, presentation.document));
+    FG_CHECK(readDocumentAtoms(document, presentation));
     if (const RecordNode* list = childOf(document, RecordType::ExObjList)) {
         FG_TRY(presentation.objects, ExternalObjectsReader::read(*list, persist));
     }

@@ -10,9 +10,8 @@ namespace fg::formats::ppt::reader {
 
 class SlideReader {
 public:
-    // persistIdRef and slideId come from the slide list; the record is the
-    // persist object they name.
-    static Result<Slide> read(const RecordNode& slideRecord, std::uint32_t persistIdRef, std::uint32_t slideId);
+    // The record is the persist object that the slide list's atom names.
+    static Result<Slide> read(const RecordNode& slideRecord, const SlidePersistAtom& persist);
 };
 
 }  // namespace fg::formats::ppt::reader

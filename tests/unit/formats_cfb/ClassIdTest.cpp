@@ -15,6 +15,12 @@ TEST(ClassId, ParsesToTheStoredByteOrderAndPrintsBack) {
     for (std::size_t i = 0; i < 16; ++i) EXPECT_EQ(id->bytes[i], std::byte{stored[i]}) << i;
     EXPECT_EQ(id->toString(), "{64818D10-4F9B-11CF-86EA-00AA00B929E8}");
     EXPECT_FALSE(id->isNull());
+
+    // The constant form stores the same bytes, at compile time.
+    constexpr ClassId constant =
+        ClassId::fromFields(0x64818D10, 0x4F9B, 0x11CF, {0x86, 0xEA, 0x00, 0xAA, 0x00, 0xB9, 0x29, 0xE8});
+    static_assert(constant.bytes[0] == std::byte{0x10} && constant.bytes[5] == std::byte{0x4F});
+    EXPECT_EQ(constant, *id);
 }
 
 TEST(ClassId, RejectsMalformedText) {

@@ -4,11 +4,12 @@
 #include "formats/core/Cp1251.h"
 #include "formats/ole/HyperlinkList.h"
 #include "formats/ole/PropertySetReader.h"
-#include "formats/ppt/PropertySet.h"
+#include "formats/ole/PropertySet.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <stdexcept>
 
 using namespace fg::formats;
 using namespace fg::formats::ole;
@@ -18,19 +19,21 @@ namespace {
 std::string cp1251(std::u16string_view text) { return *encodeCp1251(text); }
 
 ByteVector sampleStream(std::int16_t codePage, std::string title) {
-    ppt::PropertySet set;
-    ppt::PropertySection section{ppt::FMTID_DocSummaryInformation, {}};
+    PropertySet set;
+    PropertySection section{FMTID_DocSummaryInformation, {}};
     section.properties = {
-        {1, ppt::PropertyValue{codePage}},
-        {2, ppt::PropertyValue{std::move(title)}},
-        {7, ppt::PropertyValue{std::int32_t{582}}},
-        {11, ppt::PropertyValue{true}},
-        {12, ppt::PropertyValue{std::vector<ppt::VariantValue>{std::string("Fonts"), std::int32_t{2}}}},
-        {13, ppt::PropertyValue{std::vector<std::string>{"Times New Roman", "Tahoma", "x"}}},
-        {14, ppt::PropertyValue{ppt::FileTime{128431403100460000}}},
+        {1, PropertyValue{codePage}},
+        {2, PropertyValue{std::move(title)}},
+        {7, PropertyValue{std::int32_t{582}}},
+        {11, PropertyValue{true}},
+        {12, PropertyValue{std::vector<VariantValue>{std::string("Fonts"), std::int32_t{2}}}},
+        {13, PropertyValue{std::vector<std::string>{"Times New Roman", "Tahoma", "x"}}},
+        {14, PropertyValue{fg::formats::cfb::FileTime{128431403100460000}}},
     };
     set.addSection(std::move(section));
-    return set.encode();
+    auto encoded = set.encode();
+    if (!encoded.ok()) throw std::runtime_error(encoded.error().describe());
+    return std::move(encoded).value();
 }
 
 std::vector<std::u16string> texts(const StoredValue& value) {

@@ -1,9 +1,9 @@
-// Opens what the writer produces in a reader we did not write: the streams
-// are packed into a compound file by a test tool, LibreOffice converts the
-// file to PDF, and poppler's tools count the pages and extract the texts.
+// Opens what the writer produces in a reader we did not write: LibreOffice
+// converts the file to PDF, where poppler's tools count the pages and
+// extract the texts, and to its flat XML, which shows what it imported:
+// hidden slides, automatic advance, and where each link leads.
 
 #include "formats/core/Cp1251.h"
-#include "formats/cfb/CompoundFileWriter.h"
 #include "formats/ppt/PresentationWriter.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <spawn.h>
+#include <regex>
 #include <sstream>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -75,69 +76,101 @@ private:
 
 }  // namespace
 
-TEST(LibreOfficeImport, ShowsEverySlideWithItsTexts) {
+namespace {
+
+namespace model = fg::formats::ppt::model;
+
+model::Slide textSlide(std::u16string title, std::u16string body) {
+    model::Slide slide;
+    slide.title = title;
+    model::Shape titleBox;
+    titleBox.bounds = {576, 288, 5184, 1152};
+    titleBox.text = model::plainText(std::move(title));
+    model::Shape bodyBox;
+    bodyBox.bounds = {576, 1296, 5184, 3888};
+    bodyBox.text = model::plainText(std::move(body));
+    slide.shapes = {std::move(titleBox), std::move(bodyBox)};
+    return slide;
+}
+
+// Four slides: the second hidden, the third moving on by itself after a
+// minute; the first links to the fourth by its id and to a web page.
+model::Presentation linkedSlides() {
+    model::Presentation document;
+    document.properties.title = u"Проверка импорта";
+    document.properties.author = u"Тестировщик";
+    document.properties.userName = u"Tester";
+    document.slides = {textSlide(u"Первый слайд", u"Строка один"), textSlide(u"Скрытый слайд", u"Hidden body"),
+                       textSlide(u"Third slide", u"Moves on after a minute"), textSlide(u"Четвёртый", u"Последний абзац")};
+    document.slides[1].hidden = true;
+    document.slides[2].advance = {true, 60000};
+    document.slides[0].shapes[1].action = model::ClickAction::toSlide(3);
+    model::Shape button;
+    button.kind = model::Shape::Kind::ActionButton;
+    button.button = model::ActionButton::Information;
+    button.bounds = {4896, 3456, 5760, 4320};
+    button.fill = {model::Fill::Kind::Solid, {0xCE, 0xCE, 0xCE}};
+    button.action = model::ClickAction::web(u"http://example.org/tuition.html");
+    document.slides[0].shapes.push_back(button);
+    return document;
+}
+
+std::string convert(const std::string& soffice, const fs::path& folder, const char* format) {
+    const fs::path log = folder / (std::string(format) + ".log");
+    const int status = run({soffice, "--headless", "-env:UserInstallation=file://" + (folder / "profile").string(),
+                            "--convert-to", format, "--outdir", folder.string(), (folder / "test.ppt").string()},
+                           log);
+    return status == 0 ? std::string() : readText(log);
+}
+
+}  // namespace
+
+TEST(LibreOfficeImport, ShowsTheShownSlidesWithTheirLinksHiddenFlagsAndTimings) {
     const std::string soffice = findProgram("soffice");
     const std::string pdfinfo = findProgram("pdfinfo");
     const std::string pdftotext = findProgram("pdftotext");
     if (soffice.empty() || pdfinfo.empty() || pdftotext.empty())
         GTEST_SKIP() << "needs soffice (libreoffice-impress) and pdfinfo, pdftotext (poppler-utils)";
 
-    PresentationDocument document;
-    document.title = u"Проверка импорта";
-    document.author = u"Тестировщик";
-    document.userName = u"Tester";
-    document.slides = {{u"Первый слайд", u"Строка один\nSecond paragraph"},
-                       {u"Second slide", u"Body of the second slide"},
-                       {u"Третий слайд", u"Последний абзац"}};
-    auto streams = writePresentation(document);
-    ASSERT_TRUE(streams.ok()) << streams.error().describe();
-
+    const model::Presentation document = linkedSlides();
+    auto file = writePresentationFile(document, DocumentClass::Show);
+    ASSERT_TRUE(file.ok()) << file.error().describe();
     TemporaryFolder folder;
     ASSERT_FALSE(folder.path().empty());
-    cfb::CompoundFileContents contents;
-    contents.rootClsid = cfb::ClassId::parse("{64818D10-4F9B-11CF-86EA-00AA00B929E8}").value();
-    for (const NamedStream& stream : streams->streams())
-        contents.entries.push_back(cfb::StreamItem{std::u16string(stream.name), *stream.data});
-    auto file = cfb::writeCompoundFile(contents);
-    ASSERT_TRUE(file.ok()) << file.error().describe();
     std::ofstream(folder.path() / "test.ppt", std::ios::binary)
         .write(reinterpret_cast<const char*>(file->data()), static_cast<std::streamsize>(file->size()));
 
-    const fs::path log = folder.path() / "soffice.log";
-    ASSERT_EQ(run({soffice, "--headless", "-env:UserInstallation=file://" + (folder.path() / "profile").string(),
-                   "--convert-to", "pdf", "--outdir", folder.path().string(), (folder.path() / "test.ppt").string()},
-                  log),
-              0)
-        << readText(log);
+    ASSERT_EQ(convert(soffice, folder.path(), "pdf"), "");
     const fs::path pdf = folder.path() / "test.pdf";
-    ASSERT_TRUE(fs::exists(pdf)) << readText(log);
-
+    ASSERT_TRUE(fs::exists(pdf));
+    // The hidden slide is left out of the PDF.
     ASSERT_EQ(run({pdfinfo, pdf.string()}, folder.path() / "info.txt"), 0);
     EXPECT_NE(readText(folder.path() / "info.txt").find("Pages:           3\n"), std::string::npos)
         << readText(folder.path() / "info.txt");
-
-    // The summary properties, as LibreOffice imported them into its flat XML.
-    ASSERT_EQ(run({soffice, "--headless", "-env:UserInstallation=file://" + (folder.path() / "profile").string(),
-                   "--convert-to", "fodp", "--outdir", folder.path().string(), (folder.path() / "test.ppt").string()},
-                  log),
-              0)
-        << readText(log);
-    const std::string flat = readText(folder.path() / "test.fodp");
-    EXPECT_NE(flat.find("<dc:title>" + utf8(document.title) + "</dc:title>"), std::string::npos);
-    EXPECT_NE(flat.find("<meta:initial-creator>" + utf8(document.author) + "</meta:initial-creator>"),
-              std::string::npos);
-
     ASSERT_EQ(run({pdftotext, pdf.string(), "-"}, folder.path() / "text.txt"), 0);
-    // One page a slide, separated by form feeds, each with its slide's texts.
     std::vector<std::string> pages;
     std::stringstream text(readText(folder.path() / "text.txt"));
     for (std::string page; std::getline(text, page, '\f');) pages.push_back(page);
-    ASSERT_GE(pages.size(), document.slides.size());
-    for (std::size_t i = 0; i < document.slides.size(); ++i) {
-        const Slide& slide = document.slides[i];
-        EXPECT_NE(pages[i].find(utf8(slide.title)), std::string::npos) << "page " << i + 1 << ":\n" << pages[i];
-        std::stringstream paragraphs(utf8(slide.body));
-        for (std::string paragraph; std::getline(paragraphs, paragraph);)
-            EXPECT_NE(pages[i].find(paragraph), std::string::npos) << "page " << i + 1 << ":\n" << pages[i];
+    ASSERT_GE(pages.size(), 3u);
+    const std::size_t shown[] = {0, 2, 3};
+    for (std::size_t i = 0; i < 3; ++i) {
+        const model::Slide& slide = document.slides[shown[i]];
+        for (const model::Shape& shape : slide.shapes) {
+            if (shape.text.empty()) continue;
+            const std::string expected = utf8(shape.text.paragraphs[0].runs[0].text);
+            EXPECT_NE(pages[i].find(expected), std::string::npos) << "page " << i + 1 << ":\n" << pages[i];
+        }
     }
+
+    ASSERT_EQ(convert(soffice, folder.path(), "fodp"), "");
+    const std::string flat = readText(folder.path() / "test.fodp");
+    EXPECT_NE(flat.find("<dc:title>" + utf8(document.properties.title) + "</dc:title>"), std::string::npos);
+    EXPECT_NE(flat.find("<meta:initial-creator>" + utf8(document.properties.author) + "</meta:initial-creator>"),
+              std::string::npos);
+    // Pages by position: the link leads to the fourth slide by its id.
+    EXPECT_NE(flat.find("xlink:href=\"#page4\""), std::string::npos);
+    EXPECT_NE(flat.find("http://example.org/tuition.html"), std::string::npos);
+    EXPECT_NE(flat.find("presentation:visibility=\"hidden\""), std::string::npos);
+    EXPECT_TRUE(std::regex_search(flat, std::regex("presentation:duration=\"PT(00H01M00S|1M|60S|0*H?0*M?60S)")))
+        << "no one-minute advance";
 }

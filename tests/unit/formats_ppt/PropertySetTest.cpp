@@ -1,5 +1,9 @@
 #include "formats/ppt/DocumentProperties.h"
-#include "formats/ppt/PropertySet.h"
+#include "formats/ole/PropertySet.h"
+#include "formats/ppt/DocumentAtoms.h"
+#include "formats/ppt/PresentationWriter.h"
+#include "formats/ppt/RecordTree.h"
+#include "tests/unit/formats_ppt/SampleDocuments.h"
 
 #include <gtest/gtest.h>
 
@@ -8,6 +12,7 @@
 
 using namespace fg::formats;
 using namespace fg::formats::ppt;
+using namespace fg::formats::ole;
 
 namespace {
 
@@ -67,15 +72,36 @@ std::vector<std::string> packedStrings(ByteReader& in, std::uint32_t count) {
     return strings;
 }
 
-PresentationDocument sample() {
-    PresentationDocument document;
-    document.title = u"Проверка";
-    document.author = u"Автор";
-    document.company = u"Компания";
-    document.created = 128000000000000000ull;
-    document.lastSaved = 128000000010000000ull;
-    document.slides = {{u"Один", u"раз два\nтри"}, {u"Two", u""}};
+model::Presentation sample() {
+    model::Presentation document;
+    document.properties.title = u"Проверка";
+    document.properties.author = u"Автор";
+    document.properties.company = u"Компания";
+    document.properties.created = 128000000000000000ull;
+    document.properties.lastSaved = 128000000010000000ull;
+    model::Slide first;
+    first.title = u"Один";
+    model::Shape box;
+    box.text.paragraphs = {{{{u"раз два", {}}}}, {{{u"три", {}}}}};
+    first.shapes = {box};
+    model::Slide second;
+    second.title = u"Two";
+    second.hidden = true;
+    document.slides = {first, second};
+    document.clips = {{u"C:\\a.mp3", false}, {u"C:\\b.mp3", true}};
     return document;
+}
+
+std::u16string lpwstr(ByteReader& in) {
+    EXPECT_EQ(*in.u16(), 0x001F);
+    EXPECT_TRUE(in.skip(2).ok());
+    const std::uint32_t count = *in.u32();
+    std::u16string text;
+    for (std::uint32_t i = 0; i < count; ++i) text.push_back(static_cast<char16_t>(*in.u16()));
+    EXPECT_EQ(text.back(), u'\0');
+    text.pop_back();
+    while (in.offset() % 4 != 0) EXPECT_TRUE(in.skip(1).ok());
+    return text;
 }
 
 }  // namespace
@@ -83,9 +109,9 @@ PresentationDocument sample() {
 TEST(PropertySet, SectionsAreLaidOutWithAlignedValuesAndExactSizes) {
     PropertySet set;
     set.addSection({FMTID_SummaryInformation,
-                    {{1, std::int16_t{1251}}, {2, std::string("abcde")}, {3, FileTime{0x0102030405060708}}}});
+                    {{1, std::int16_t{1251}}, {2, std::string("abcde")}, {3, cfb::FileTime{0x0102030405060708}}}});
     set.addSection({FMTID_DocSummaryInformation, {{1, std::int16_t{1251}}, {16, true}}});
-    const ByteVector stream = set.encode();
+    const ByteVector stream = set.encode().value();
     // The format id as stored: first three fields little-endian.
     const ByteVector summaryId{std::byte{0xE0}, std::byte{0x85}, std::byte{0x9F}, std::byte{0xF2},
                                std::byte{0xF9}, std::byte{0x4F}, std::byte{0x68}, std::byte{0x10},
@@ -113,9 +139,10 @@ TEST(DocumentProperties, SummaryHoldsTitleAuthorTimesAndApplicationInCodePage125
     EXPECT_EQ(*ByteReader(values[1].subspan(4)).i16(), 1251);
     ByteReader title(values[DocumentProperties::PIDSI_TITLE].subspan(4));
     EXPECT_EQ(packedStrings(title, 1), std::vector<std::string>{"\xCF\xF0\xEE\xE2\xE5\xF0\xEA\xE0"});
-    EXPECT_EQ(*ByteReader(values[DocumentProperties::PIDSI_CREATE_DTM].subspan(4)).u64(), sample().created);
-    EXPECT_EQ(*ByteReader(values[DocumentProperties::PIDSI_LASTSAVE_DTM].subspan(4)).u64(), sample().lastSaved);
-    EXPECT_EQ(*ByteReader(values[DocumentProperties::PIDSI_WORDCOUNT].subspan(4)).i32(), 5);
+    EXPECT_EQ(*ByteReader(values[DocumentProperties::PIDSI_CREATE_DTM].subspan(4)).u64(), sample().properties.created);
+    EXPECT_EQ(*ByteReader(values[DocumentProperties::PIDSI_LASTSAVE_DTM].subspan(4)).u64(),
+              sample().properties.lastSaved);
+    EXPECT_EQ(*ByteReader(values[DocumentProperties::PIDSI_WORDCOUNT].subspan(4)).i32(), 3);
     ByteReader application(values[DocumentProperties::PIDSI_APPNAME].subspan(4));
     EXPECT_EQ(packedStrings(application, 1), std::vector<std::string>{"Microsoft PowerPoint"});
     // An unset editing time is left out rather than written as zero.
@@ -123,13 +150,15 @@ TEST(DocumentProperties, SummaryHoldsTitleAuthorTimesAndApplicationInCodePage125
 }
 
 TEST(DocumentProperties, DocumentSummaryCountsSlidesAndPacksItsVectorStrings) {
-    auto stream = DocumentProperties::documentSummaryInformation(sample());
+    auto stream = DocumentProperties::documentSummaryInformation(sample(), HyperlinkList{});
     ASSERT_TRUE(stream.ok()) << stream.error().describe();
     std::vector<Section> sections = readSections(*stream);
     ASSERT_EQ(sections.size(), 1u);
     auto& values = sections[0].values;
     EXPECT_EQ(*ByteReader(values[DocumentProperties::PIDDSI_SLIDECOUNT].subspan(4)).i32(), 2);
-    EXPECT_EQ(*ByteReader(values[DocumentProperties::PIDDSI_PARCOUNT].subspan(4)).i32(), 4);
+    EXPECT_EQ(*ByteReader(values[DocumentProperties::PIDDSI_PARCOUNT].subspan(4)).i32(), 2);
+    EXPECT_EQ(*ByteReader(values[DocumentProperties::PIDDSI_HIDDENCOUNT].subspan(4)).i32(), 1);
+    EXPECT_EQ(*ByteReader(values[DocumentProperties::PIDDSI_MMCLIPCOUNT].subspan(4)).i32(), 2);
 
     // Document parts: the fonts, the design, then the slide titles, each
     // string right after the one before, without padding between them.
@@ -160,4 +189,61 @@ TEST(DocumentProperties, DocumentSummaryCountsSlidesAndPacksItsVectorStrings) {
         counts.push_back(*pairs.i32());
     }
     EXPECT_EQ(counts, (std::vector<std::int32_t>{2, 1, 2}));
+}
+
+TEST(DocumentProperties, HyperlinkListFollowsTheHyperlinkRecordsAndSurvivesTheCut) {
+    const model::Presentation document = fg::tests::ppt::everyShapeKind();
+    auto streams = writePresentation(document);
+    ASSERT_TRUE(streams.ok()) << streams.error().describe();
+    std::vector<Section> sections = readSections(streams->documentSummaryInformation);
+    ASSERT_EQ(sections.size(), 2u);
+    Section& user = sections[1];
+    // Readers cut each property to (section size - section offset): the
+    // padding keeps the list within that.
+    const std::size_t listEnd = static_cast<std::size_t>(user.values[DocumentProperties::kHyperlinksId].data() +
+                                                         user.values[DocumentProperties::kHyperlinksId].size() -
+                                                         streams->documentSummaryInformation.data()) - user.offset;
+    EXPECT_GE(user.size - user.offset, listEnd);
+    ByteReader dictionary(user.values[0]);
+    EXPECT_EQ(*dictionary.u32(), 1u);
+    EXPECT_EQ(*dictionary.u32(), DocumentProperties::kHyperlinksId);
+    EXPECT_EQ(packedStrings(dictionary, 1), std::vector<std::string>{"_PID_HLINKS"});
+
+    ByteReader blob(user.values[DocumentProperties::kHyperlinksId]);
+    EXPECT_EQ(*blob.u16(), 0x0041);
+    EXPECT_TRUE(blob.skip(2 + 4).ok());
+    const std::uint32_t elements = *blob.u32();
+    ASSERT_EQ(elements % 6, 0u);
+    std::vector<std::pair<std::u16string, std::u16string>> links;
+    for (std::uint32_t i = 0; i < elements / 6; ++i) {
+        for (int field = 0; field < 4; ++field) {
+            EXPECT_EQ(*blob.u16(), 0x0003);
+            EXPECT_TRUE(blob.skip(6).ok());
+        }
+        std::u16string address = lpwstr(blob);
+        links.emplace_back(std::move(address), lpwstr(blob));
+    }
+    const std::vector<std::pair<std::u16string, std::u16string>> expected{
+        {u"", u"-1,-1,NEXT"},
+        {u"", u"258,7,Слайд 7"},
+        {u"http://example.org/fp-test5.html", u""},
+        {u"", u"-1,-1,FIRST"},
+        {u"", u"256,1,Слайд 1"}};
+    EXPECT_EQ(links, expected);
+
+    // The same order as the hyperlink records of the document.
+    auto records = RecordTree::read(streams->powerPointDocument, 1);
+    ASSERT_TRUE(records.ok());
+    const RecordNode* list = records->front().child(static_cast<std::uint16_t>(RecordType::ExObjList));
+    ASSERT_NE(list, nullptr);
+    std::size_t index = 0;
+    for (const RecordNode& child : list->children) {
+        if (child.header.recType != static_cast<std::uint16_t>(RecordType::ExHyperlink)) continue;
+        ASSERT_LT(index, expected.size());
+        const RecordNode* text = child.child(static_cast<std::uint16_t>(RecordType::CString));
+        const std::u16string stored = text ? readAtom<CString>(*text)->text : u"";
+        const auto& [address, location] = expected[index++];
+        EXPECT_EQ(stored, address.empty() && location.starts_with(u"-1") ? u"" : (address.empty() ? location : address));
+    }
+    EXPECT_EQ(index, expected.size());
 }

@@ -3,14 +3,16 @@
 // shapes with fills, anchors, texts and actions, the external objects, the
 // picture store and the document summary's hyperlink list.
 
-#include "formats/cfb/CompoundFileWriter.h"
 #include "formats/ppt/PresentationWriter.h"
+#include "formats/ppt/Zlib.h"
 #include "formats/ppt/reader/PresentationReader.h"
 #include "tests/presentation_fixtures/FixtureDocument.h"
+#include "tests/unit/formats_ppt/SampleDocuments.h"
 
 #include <gtest/gtest.h>
 
 using namespace fg::formats;
+using namespace fg::formats::ppt;
 using namespace fg::formats::ppt::reader;
 using namespace fg::testing;
 
@@ -58,16 +60,16 @@ TEST(PresentationReader, ReadsSlidesShapesAndTheirActions) {
     ASSERT_EQ(doc.edits.size(), 1u);
     EXPECT_EQ(doc.document.slideSizeX, 5760);
     EXPECT_EQ(doc.document.slideSizeY, 4320);
-    EXPECT_FALSE(doc.document.showDocInfoFlags.has_value());
+    EXPECT_FALSE(doc.showDocInfoFlags.has_value());
 
     ASSERT_EQ(doc.slides.size(), 3u);
-    for (std::size_t i = 0; i < doc.slides.size(); ++i) EXPECT_EQ(doc.slides[i].slideId, 256u + i);
+    for (std::size_t i = 0; i < doc.slides.size(); ++i) EXPECT_EQ(doc.slides[i].slideId(), 256u + i);
     EXPECT_EQ(doc.slideById(257), &doc.slides[1]);
     EXPECT_FALSE(doc.slides[0].hidden());
-    EXPECT_TRUE(doc.slides[0].show.autoAdvance());
+    EXPECT_TRUE(doc.slides[0].autoAdvance());
     EXPECT_EQ(doc.slides[0].show.slideTime, 1000);
     EXPECT_TRUE(doc.slides[1].hidden());
-    EXPECT_FALSE(doc.slides[1].show.autoAdvance());
+    EXPECT_FALSE(doc.slides[1].autoAdvance());
     EXPECT_EQ(doc.slides[1].show.slideTime, 60000);
 
     const std::vector<Shape>& shapes = doc.slides[0].shapes;
@@ -76,23 +78,23 @@ TEST(PresentationReader, ReadsSlidesShapesAndTheirActions) {
     EXPECT_EQ(shapes[0].anchor->bottom, 4320);
     EXPECT_FALSE(shapes[0].filled());
     EXPECT_TRUE(shapes[0].hitTestedUnfilled());
-    EXPECT_EQ(shapes[0].click->action, InteractiveInfo::II_JumpAction);
-    EXPECT_EQ(shapes[0].click->jump, InteractiveInfo::JumpFirstSlide);
+    EXPECT_EQ(shapes[0].click->action, InteractiveInfoAtom::II_JumpAction);
+    EXPECT_EQ(shapes[0].click->jump, InteractiveInfoAtom::II_FirstSlide);
 
-    EXPECT_EQ(shapes[1].shapeType, 75);
+    EXPECT_EQ(shapes[1].fsp.shapeType, 75);
     EXPECT_EQ(shapes[1].pictureIndex(), 1u);
     ASSERT_TRUE(shapes[1].exObjIdRef.has_value());
     EXPECT_EQ(doc.objects.clip(*shapes[1].exObjIdRef)->path, u"C:\\Sounds\\song.mp3");
-    EXPECT_TRUE(shapes[1].animation->startsWithSlide());
-    EXPECT_EQ(shapes[1].click->action, InteractiveInfo::II_MediaAction);
+    EXPECT_TRUE(shapes[1].startsClipWithSlide());
+    EXPECT_EQ(shapes[1].click->action, InteractiveInfoAtom::II_MediaAction);
 
-    EXPECT_EQ(shapes[2].shapeType, 189);
+    EXPECT_EQ(shapes[2].fsp.shapeType, 189);
     EXPECT_TRUE(shapes[2].filled());
     EXPECT_EQ(shapes[2].anchor->top, 672);
     EXPECT_EQ(shapes[2].anchor->left, 100);
     EXPECT_EQ(shapes[2].text, u"Штраф\rнажмите");
-    EXPECT_EQ(shapes[2].click->action, InteractiveInfo::II_HyperlinkAction);
-    EXPECT_EQ(shapes[2].click->hyperlinkType, InteractiveInfo::LT_SlideNumber);
+    EXPECT_EQ(shapes[2].click->action, InteractiveInfoAtom::II_HyperlinkAction);
+    EXPECT_EQ(shapes[2].click->hyperlinkType, InteractiveInfoAtom::LT_SlideNumber);
     EXPECT_EQ(doc.objects.hyperlinkIndex(shapes[2].click->exHyperlinkIdRef), 0u);
 
     const Shape& plain = doc.slides[1].shapes[0];
@@ -113,12 +115,12 @@ TEST(PresentationReader, ReadsExternalObjectsPicturesAndTheHyperlinkList) {
     EXPECT_EQ(doc.objects.hyperlinks[1].target, u"https://example.org/fp-test5.html");
     ASSERT_EQ(doc.objects.clips.size(), 1u);
     EXPECT_TRUE(doc.objects.clips[0].loops());
-    EXPECT_EQ(doc.objects.clips[0].recordType, 0x1007);
-    EXPECT_EQ(doc.objects.exObjIdSeed, 4u);
+    EXPECT_EQ(doc.objects.clips[0].recordType, RecordType::ExMCIMovie);
+    EXPECT_EQ(doc.objects.listAtom.exObjIdSeed, 4);
 
     ASSERT_EQ(doc.objects.embeds.size(), 1u);
     const OleEmbed& embed = doc.objects.embeds[0];
-    EXPECT_EQ(embed.exObjId, 4u);
+    EXPECT_EQ(embed.atom.exObjId, 4u);
     EXPECT_EQ(embed.progId, u"PowerPoint.Slide.8");
     EXPECT_EQ(embed.menuName, u"Слайд");
     EXPECT_EQ(embed.clipboardName, u"Слайд Microsoft PowerPoint");
@@ -127,8 +129,8 @@ TEST(PresentationReader, ReadsExternalObjectsPicturesAndTheHyperlinkList) {
     EXPECT_EQ(embed.storage.size(), 40u);
 
     ASSERT_EQ(doc.pictures.size(), 1u);
-    EXPECT_EQ(doc.pictures[0].btWin32, 6);
-    EXPECT_EQ(doc.pictures[0].cRef, 1u);
+    EXPECT_EQ(doc.pictures[0].fbse.btWin32, BlipType::Png);
+    EXPECT_EQ(doc.pictures[0].fbse.cRef, 1u);
     EXPECT_EQ(doc.pictures[0].pictureRecordType, 0xF01E);
 
     ASSERT_EQ(doc.hyperlinkList.size(), 2u);
@@ -138,32 +140,72 @@ TEST(PresentationReader, ReadsExternalObjectsPicturesAndTheHyperlinkList) {
     EXPECT_EQ(doc.hyperlinkList[1].dwInfo, 4);
 }
 
-// The writer's own output, read back: every slide, its texts, and the
-// document summary's counts.
+// The writer's own output, read back: the document of every shape kind
+// and click action.
 TEST(PresentationReader, ReadsWhatTheWriterWrites) {
-    ppt::PresentationDocument source;
-    source.title = u"Презентация";
-    source.userName = u"Автор";
-    source.slides = {{u"Первый", u"один\nдва"}, {u"Second", {}}, {{}, u"three"}};
-    auto streams = ppt::writePresentation(source);
-    ASSERT_TRUE(streams.ok()) << streams.error().describe();
-    auto doc = PresentationReader::read({streams->powerPointDocument, streams->currentUser, {},
-                                         streams->summaryInformation, streams->documentSummaryInformation});
-    ASSERT_TRUE(doc.ok()) << doc.error().describe();
+    const model::Presentation source = fg::tests::ppt::everyShapeKind();
+    auto file = ppt::writePresentationFile(source, ppt::DocumentClass::Show);
+    ASSERT_TRUE(file.ok()) << file.error().describe();
+    auto opened = PresentationFile::open(*file);
+    ASSERT_TRUE(opened.ok()) << opened.error().describe();
+    const Presentation& doc = opened->presentation();
 
-    EXPECT_EQ(doc->currentUser.userName, u"Автор");
-    ASSERT_EQ(doc->slides.size(), 3u);
-    std::vector<std::u16string> texts;
-    for (const Slide& slide : doc->slides)
-        for (const Shape& shape : slide.shapes) texts.push_back(shape.text);
-    EXPECT_EQ(texts, (std::vector<std::u16string>{u"Первый", u"один\rдва", u"Second", u"three"}));
-    ASSERT_TRUE(doc->summary.has_value());
-    const auto* summary = doc->summary->section(ole::fmtidSummaryInformation());
+    EXPECT_EQ(doc.currentUser.userName, u"Ivan Ivanovich Pet");
+    ASSERT_EQ(doc.slides.size(), 3u);
+    EXPECT_TRUE(doc.slides[1].hidden());
+    EXPECT_FALSE(doc.slides[1].autoAdvance());
+    EXPECT_EQ(doc.slides[1].show.slideTime, 60000);
+    EXPECT_TRUE(doc.slides[2].autoAdvance());
+    EXPECT_EQ(doc.slides[2].show.slideTime, 299000);
+
+    const std::vector<Shape>& shapes = doc.slides[0].shapes;
+    ASSERT_EQ(shapes.size(), source.slides[0].shapes.size());
+    EXPECT_TRUE(shapes[0].hitTestedUnfilled());
+    EXPECT_EQ(shapes[0].click->action, InteractiveInfoAtom::II_JumpAction);
+    EXPECT_EQ(shapes[0].click->jump, InteractiveInfoAtom::II_NextSlide);
+    EXPECT_EQ(shapes[1].text, u"Bold and red\vnext line\rВторой абзац");
+
+    // The slide link: the record and the summary's list name slide 3 by its
+    // identifier and the stale number 7.
+    const auto link = doc.objects.hyperlinkIndex(shapes[1].click->exHyperlinkIdRef);
+    ASSERT_TRUE(link.has_value());
+    const std::string id = std::to_string(doc.slides[2].slideId());
+    const std::u16string expected = std::u16string(id.begin(), id.end()) + u",7,Слайд 7";
+    EXPECT_EQ(doc.objects.hyperlinks[*link].location, expected);
+    ASSERT_EQ(doc.hyperlinkList.size(), doc.objects.hyperlinks.size());
+    EXPECT_EQ(doc.hyperlinkList[*link].location, expected);
+
+    const auto web = doc.objects.hyperlinkIndex(shapes[2].click->exHyperlinkIdRef);
+    EXPECT_EQ(shapes[2].click->hyperlinkType, InteractiveInfoAtom::LT_Url);
+    EXPECT_EQ(doc.hyperlinkList[*web].address, u"http://example.org/fp-test5.html");
+    EXPECT_FALSE(shapes[2].hitTestedUnfilled());
+    EXPECT_TRUE(shapes[2].filled());
+
+    EXPECT_EQ(shapes[3].pictureIndex(), 2u) << "model picture 1 is the store's second slot";
+    ASSERT_TRUE(shapes[5].exObjIdRef.has_value());
+    const MediaClip* clip = doc.objects.clip(*shapes[5].exObjIdRef);
+    ASSERT_NE(clip, nullptr);
+    EXPECT_EQ(clip->path, u"C:\\Chirrup Six\\Great Love Song.mp3");
+    EXPECT_TRUE(clip->loops());
+    EXPECT_TRUE(shapes[5].startsClipWithSlide());
+
+    ASSERT_EQ(doc.objects.embeds.size(), 1u);
+    const OleEmbed& embed = doc.objects.embeds[0];
+    EXPECT_EQ(embed.progId, u"PowerPoint.Slide.8");
+    ASSERT_TRUE(embed.storageCompressed);
+    auto expanded = ppt::zlibDecompress(embed.storage, embed.storageSize);
+    ASSERT_TRUE(expanded.ok()) << expanded.error().describe();
+    EXPECT_EQ(*expanded, source.embeddedObjects[0].compoundFile);
+
+    ASSERT_EQ(doc.pictures.size(), 3u);
+    EXPECT_TRUE(doc.pictures[0].empty());
+    EXPECT_EQ(doc.pictures[1].pictureRecordType, static_cast<std::uint16_t>(ppt::RecordType::OfficeArtBlipPNG));
+    EXPECT_EQ(doc.pictures[2].pictureRecordType, static_cast<std::uint16_t>(ppt::RecordType::OfficeArtBlipWMF));
+
+    ASSERT_TRUE(doc.summary.has_value());
+    const auto* summary = doc.summary->section(ole::fmtidSummaryInformation());
     ASSERT_NE(summary, nullptr);
-    EXPECT_EQ(*summary->find(2 /* PIDSI_TITLE */)->value.text(), u"Презентация");
-    ASSERT_TRUE(doc->documentSummary.has_value());
-    EXPECT_NE(doc->documentSummary->section(ole::fmtidDocSummaryInformation()), nullptr);
-    EXPECT_TRUE(doc->hyperlinkList.empty());
+    EXPECT_EQ(*summary->find(2 /* PIDSI_TITLE */)->value.text(), u"Проверка");
 }
 
 }  // namespace

@@ -1,15 +1,12 @@
-#include "formats/ppt/PropertySet.h"
+#include "formats/ole/PropertySet.h"
 
 #include <limits>
-#include <stdexcept>
 
-namespace fg::formats::ppt {
+namespace fg::formats::ole {
 namespace {
 
-constexpr std::size_t kHeaderSize = 28;           // byte order, version, system id, class id, count
-constexpr std::size_t kSectionEntrySize = 20;     // FMTID and offset
-constexpr std::size_t kSectionHeaderSize = 8;     // size and property count
-constexpr std::size_t kPropertyEntrySize = 8;     // id and offset
+constexpr std::size_t kSectionHeaderSize = 8;  // size and property count
+constexpr std::size_t kPropertyEntrySize = 8;  // id and offset
 constexpr std::size_t kValueAlignment = 4;
 
 std::uint16_t typeOf(PropertyType type) { return static_cast<std::uint16_t>(type); }
@@ -35,7 +32,9 @@ struct ValueWriter {
         out.u16(typeOf(PropertyType::VT_LPSTR)).u16(0);
         writeCodePageString(out, value);
     }
-    void operator()(FileTime value) const { out.u16(typeOf(PropertyType::VT_FILETIME)).u16(0).u64(value.ticks); }
+    void operator()(cfb::FileTime value) const {
+        out.u16(typeOf(PropertyType::VT_FILETIME)).u16(0).u64(value.ticks);
+    }
     void operator()(const std::vector<std::string>& values) const {
         out.u16(vectorOf(PropertyType::VT_LPSTR)).u16(0).u32(static_cast<std::uint32_t>(values.size()));
         for (const std::string& value : values) writeCodePageString(out, value);
@@ -49,6 +48,22 @@ struct ValueWriter {
             } else {
                 out.u16(typeOf(PropertyType::VT_I4)).u16(0).i32(std::get<std::int32_t>(value));
             }
+        }
+    }
+    void operator()(const ClipboardData& value) const {
+        // The size counts the format tag and the data.
+        out.u16(typeOf(PropertyType::VT_CF)).u16(0).u32(static_cast<std::uint32_t>(4 + value.data.size()));
+        out.i32(value.format).bytes(value.data);
+    }
+    void operator()(const Blob& value) const {
+        out.u16(typeOf(PropertyType::VT_BLOB)).u16(0).u32(static_cast<std::uint32_t>(value.data.size()));
+        out.bytes(value.data);
+    }
+    void operator()(const Dictionary& value) const {
+        out.u32(static_cast<std::uint32_t>(value.entries.size()));
+        for (const Dictionary::Entry& entry : value.entries) {
+            out.u32(entry.id);
+            writeCodePageString(out, entry.name);
         }
     }
 };
@@ -66,41 +81,43 @@ struct EncodedSection {
     std::size_t size = 0;
 };
 
-std::uint32_t fits32(std::size_t value) {
-    if (value > std::numeric_limits<std::uint32_t>::max()) throw std::logic_error("property set exceeds 32 bits");
-    return static_cast<std::uint32_t>(value);
+EncodedSection encodeSection(const PropertySection& section) {
+    EncodedSection item{&section, {}, kSectionHeaderSize + section.properties.size() * kPropertyEntrySize};
+    for (const Property& property : section.properties) {
+        item.values.push_back(encodeValue(property.value));
+        item.size += item.values.back().size();
+    }
+    return item;
 }
 
 }  // namespace
 
-ByteVector PropertySet::encode() const {
+std::size_t PropertySet::sectionSize(const PropertySection& section) { return encodeSection(section).size; }
+
+Result<ByteVector> PropertySet::encode() const {
     std::vector<EncodedSection> encoded;
     std::size_t total = kHeaderSize + sections_.size() * kSectionEntrySize;
     for (const PropertySection& section : sections_) {
-        EncodedSection item{&section, {}, kSectionHeaderSize + section.properties.size() * kPropertyEntrySize};
-        for (const Property& property : section.properties) {
-            item.values.push_back(encodeValue(property.value));
-            item.size += item.values.back().size();
-        }
-        total += item.size;
-        encoded.push_back(std::move(item));
+        encoded.push_back(encodeSection(section));
+        total += encoded.back().size;
     }
+    if (total > std::numeric_limits<std::uint32_t>::max()) return Error{"property set exceeds 4 GiB", 0};
 
     ByteWriter out(total);
     out.u16(kByteOrder).u16(0 /* version */).u32(kSystemIdentifier);
-    Guid{}.write(out);  // class id
-    out.u32(fits32(sections_.size()));
+    cfb::ClassId{}.write(out);
+    out.u32(static_cast<std::uint32_t>(sections_.size()));
     std::size_t sectionOffset = kHeaderSize + sections_.size() * kSectionEntrySize;
     for (const EncodedSection& item : encoded) {
         item.section->fmtid.write(out);
-        out.u32(fits32(sectionOffset));
+        out.u32(static_cast<std::uint32_t>(sectionOffset));
         sectionOffset += item.size;
     }
     for (const EncodedSection& item : encoded) {
-        out.u32(fits32(item.size)).u32(fits32(item.values.size()));
+        out.u32(static_cast<std::uint32_t>(item.size)).u32(static_cast<std::uint32_t>(item.values.size()));
         std::size_t valueOffset = kSectionHeaderSize + item.values.size() * kPropertyEntrySize;
         for (std::size_t i = 0; i < item.values.size(); ++i) {
-            out.u32(item.section->properties[i].id).u32(fits32(valueOffset));
+            out.u32(item.section->properties[i].id).u32(static_cast<std::uint32_t>(valueOffset));
             valueOffset += item.values[i].size();
         }
         for (const ByteVector& value : item.values) out.bytes(value);
@@ -108,4 +125,4 @@ ByteVector PropertySet::encode() const {
     return std::move(out).finish();
 }
 
-}  // namespace fg::formats::ppt
+}  // namespace fg::formats::ole

@@ -1,0 +1,183 @@
+#include "formats/ppt/writer/ShapeWriter.h"
+
+#include "formats/ppt/ExObjectAtoms.h"
+#include "formats/ppt/OfficeArtRecords.h"
+#include "formats/ppt/TextAtoms.h"
+
+namespace fg::formats::ppt {
+namespace {
+
+using Kind = model::Shape::Kind;
+using ActionKind = model::ClickAction::Kind;
+
+// The gradient's end: the fill colour darkened to 118/255.
+constexpr std::uint32_t kDarkenedFillColor = 0x107601F4;
+
+std::uint32_t rgb(model::Rgb color) { return opvalue::rgb(color.red, color.green, color.blue); }
+
+std::uint16_t shapeType(const model::Shape& shape) {
+    switch (shape.kind) {
+        case Kind::TextBox: return OfficeArtFSP::msosptTextBox;
+        case Kind::Rectangle: return OfficeArtFSP::msosptRectangle;
+        case Kind::ActionButton: return static_cast<std::uint16_t>(shape.button);
+        case Kind::Picture:
+        case Kind::EmbeddedObject:
+        case Kind::MediaClip: return OfficeArtFSP::msosptPictureFrame;
+    }
+    return OfficeArtFSP::msosptRectangle;
+}
+
+std::vector<OfficeArtFOPTE> fillProperties(const model::Fill& fill) {
+    switch (fill.kind) {
+        case model::Fill::Kind::None: return {{opid::fillStyleBooleanProperties, opvalue::unfilled}};
+        case model::Fill::Kind::NoneButHitTested:
+            return {{opid::fillStyleBooleanProperties, opvalue::unfilledHitTested}};
+        case model::Fill::Kind::Solid:
+            return {{opid::fillType, opvalue::fillSolid},
+                    {opid::fillColor, rgb(fill.color)},
+                    {opid::fillStyleBooleanProperties, opvalue::filled}};
+        case model::Fill::Kind::Gradient:
+            return {{opid::fillType, opvalue::fillLinearGradient},
+                    {opid::fillColor, rgb(fill.color)},
+                    {opid::fillBackColor, kDarkenedFillColor},
+                    {opid::fillStyleBooleanProperties, opvalue::filled}};
+    }
+    return {};
+}
+
+OfficeArtFOPT properties(const model::Shape& shape, const ShapeLinks& links) {
+    std::vector<OfficeArtFOPTE> table;
+    if (links.pib != 0) table.push_back({opid::pib, links.pib});
+    if (shape.kind == Kind::EmbeddedObject) table.push_back({opid::pictureId, links.exObjId});
+    for (const OfficeArtFOPTE& entry : fillProperties(shape.fill)) table.push_back(entry);
+    if (shape.line.visible) {
+        table.push_back({opid::lineColor, rgb(shape.line.color)});
+        table.push_back({opid::lineStyleBooleanProperties, opvalue::lineOn});
+    } else {
+        table.push_back({opid::lineStyleBooleanProperties, opvalue::lineOff});
+    }
+    return OfficeArtFOPT::of(std::move(table));
+}
+
+InteractiveInfoAtom interactiveInfo(const model::ClickAction& action, std::uint32_t exHyperlinkId) {
+    InteractiveInfoAtom atom;
+    atom.exHyperlinkIdRef = exHyperlinkId;
+    atom.flags = action.highlight ? InteractiveInfoAtom::fAnimated : 0;
+    switch (action.kind) {
+        case ActionKind::SlideById:
+            atom.action = InteractiveInfoAtom::II_HyperlinkAction;
+            atom.hyperlinkType = InteractiveInfoAtom::LT_SlideNumber;
+            break;
+        case ActionKind::FirstSlide:
+            atom.action = InteractiveInfoAtom::II_JumpAction;
+            atom.jump = InteractiveInfoAtom::II_FirstSlide;
+            atom.hyperlinkType = InteractiveInfoAtom::LT_FirstSlide;
+            break;
+        case ActionKind::NextSlide:
+            atom.action = InteractiveInfoAtom::II_JumpAction;
+            atom.jump = InteractiveInfoAtom::II_NextSlide;
+            atom.hyperlinkType = InteractiveInfoAtom::LT_NextSlide;
+            break;
+        case ActionKind::WebPage:
+            atom.action = InteractiveInfoAtom::II_HyperlinkAction;
+            atom.hyperlinkType = InteractiveInfoAtom::LT_Url;
+            break;
+        case ActionKind::PlayMedia:
+            atom.action = InteractiveInfoAtom::II_MediaAction;
+            atom.exHyperlinkIdRef = 0;
+            break;
+    }
+    return atom;
+}
+
+Record clientData(const model::Shape& shape, const ShapeLinks& links) {
+    Record data = Record::container(RecordType::OfficeArtClientData);
+    // The outside object first, then the automatic start, then the click.
+    if (shape.kind == Kind::MediaClip || shape.kind == Kind::EmbeddedObject)
+        data.add(toRecord(ExObjRefAtom{links.exObjId}));
+    if (shape.kind == Kind::MediaClip && shape.clipStartsWithSlide) {
+        AnimationInfoAtom start;
+        start.flags = AnimationInfoAtom::fAutomatic | AnimationInfoAtom::fPlay;
+        start.delayTime = 0;
+        start.slideCount = 1;
+        data.add(Record::container(RecordType::AnimationInfo, {toRecord(start)}));
+    }
+    if (auto action = effectiveAction(shape))
+        data.add(Record::container(RecordType::InteractiveInfo, {toRecord(interactiveInfo(*action, links.exHyperlinkId))}));
+    return data;
+}
+
+TextCFException characterFormat(const model::CharacterStyle& style) {
+    TextCFException cf;
+    std::uint16_t flags = 0;
+    if (style.bold) flags |= TextCFException::kBold;
+    if (style.italic) flags |= TextCFException::kItalic;
+    if (style.underline) flags |= TextCFException::kUnderline;
+    if (style.shadow) flags |= TextCFException::kShadow;
+    cf.fontStyle = flags;
+    cf.fontRef = style.font;
+    cf.fontSize = style.size;
+    if (style.color) cf.color = ColorIndexStruct{style.color->red, style.color->green, style.color->blue};
+    return cf;
+}
+
+std::u16string storedRun(std::u16string_view text) {
+    std::u16string out(text);
+    for (char16_t& c : out)
+        if (c == u'\v') c = TextCharsAtom::kLineBreak;
+    return out;
+}
+
+Record clientTextbox(const model::Text& text) {
+    TextCharsAtom chars{storedText(text)};
+    StyleTextPropAtom style;
+    for (const model::Paragraph& paragraph : text.paragraphs) {
+        std::uint32_t length = 0;
+        for (const model::TextRun& run : paragraph.runs) {
+            length += static_cast<std::uint32_t>(run.text.size());
+            if (!run.text.empty()) style.rgTextCFRun.push_back({static_cast<std::uint32_t>(run.text.size()), characterFormat(run.style)});
+        }
+        // The paragraph's end (or, after the last, the one character more)
+        // goes with its last run.
+        style.rgTextPFRun.push_back({length + 1, 0, TextPFException{static_cast<std::uint16_t>(paragraph.alignment)}});
+        if (length == 0)
+            style.rgTextCFRun.push_back({1, characterFormat(paragraph.runs.empty() ? model::CharacterStyle{} : paragraph.runs.back().style)});
+        else
+            ++style.rgTextCFRun.back().count;
+    }
+    return Record::container(RecordType::OfficeArtClientTextbox,
+                             {toRecord(TextHeaderAtom{TextType::Other}), toRecord(chars), toRecord(style)});
+}
+
+}  // namespace
+
+std::optional<model::ClickAction> effectiveAction(const model::Shape& shape) {
+    if (shape.action) return shape.action;
+    if (shape.kind == Kind::MediaClip) return model::ClickAction::playMedia();
+    return std::nullopt;
+}
+
+std::u16string storedText(const model::Text& text) {
+    std::u16string out;
+    for (std::size_t i = 0; i < text.paragraphs.size(); ++i) {
+        if (i > 0) out.push_back(TextCharsAtom::kParagraphEnd);
+        for (const model::TextRun& run : text.paragraphs[i].runs) out += storedRun(run.text);
+    }
+    return out;
+}
+
+Record shapeRecord(const model::Shape& shape, std::uint32_t spid, const ShapeLinks& links) {
+    std::uint32_t flags = OfficeArtFSP::fHaveAnchor | OfficeArtFSP::fHaveSpt;
+    if (shape.kind == Kind::EmbeddedObject) flags |= OfficeArtFSP::fOleShape;
+    Record container = Record::container(RecordType::OfficeArtSpContainer,
+                                         {toRecord(OfficeArtFSP{shapeType(shape), spid, flags}),
+                                          toRecord(properties(shape, links)),
+                                          toRecord(ClientAnchor{shape.bounds.top, shape.bounds.left,
+                                                                shape.bounds.right, shape.bounds.bottom})});
+    Record data = clientData(shape, links);
+    if (!data.children().empty()) container.add(std::move(data));
+    if (!shape.text.empty()) container.add(clientTextbox(shape.text));
+    return container;
+}
+
+}  // namespace fg::formats::ppt
