@@ -68,6 +68,10 @@ Show::Show(formats::Bytes compoundFile) : Show(openFile(compoundFile)) {}
 
 Show::Show(pptreader::PresentationFile file) : file_(std::move(file)) {
     if (presentation().slides.empty()) throw ShowError("the presentation has no slides");
+    const pptreader::Presentation& doc = presentation();
+    for (std::size_t i = 0; i < doc.slides.size(); ++i) slideIndex_.try_emplace(doc.slides[i].slideId(), i);
+    for (std::size_t i = 0; i < doc.objects.hyperlinks.size(); ++i)
+        hyperlinkIndex_.try_emplace(doc.objects.hyperlinks[i].atom.exHyperlinkId, i);
     enter(0);
 }
 
@@ -102,19 +106,20 @@ std::optional<std::size_t> Show::nextByRule(std::size_t index) const {
 ShowStep Show::linkStep(std::size_t index, const Shape& shape) const {
     const pptreader::Presentation& doc = presentation();
     const std::uint32_t id = shape.click->exHyperlinkIdRef;
-    const auto position = doc.objects.hyperlinkIndex(id);
-    if (!position)
+    const auto found = hyperlinkIndex_.find(id);
+    if (found == hyperlinkIndex_.end())
         throw ShowError("slide " + std::to_string(index + 1) + ": no hyperlink record " + std::to_string(id));
+    const std::size_t position = found->second;
     // The document summary's list goes with the records in their order; a
     // record without its entry is followed by its own strings.
     std::u16string address;
     std::u16string location;
-    if (*position < doc.hyperlinkList.size()) {
-        address = doc.hyperlinkList[*position].address;
-        location = doc.hyperlinkList[*position].location;
+    if (position < doc.hyperlinkList.size()) {
+        address = doc.hyperlinkList[position].address;
+        location = doc.hyperlinkList[position].location;
     } else {
-        address = doc.objects.hyperlinks[*position].target;
-        location = doc.objects.hyperlinks[*position].location;
+        address = doc.objects.hyperlinks[position].target;
+        location = doc.objects.hyperlinks[position].location;
     }
     if (shape.click->hyperlinkType == InteractiveInfoAtom::LT_Url || location.empty())
         return {ShowStep::Kind::OpenAddress, index, address, false};
@@ -131,8 +136,9 @@ ShowStep Show::linkStep(std::size_t index, const Shape& shape) const {
         if (title == u"PREV" && index > 0) return {ShowStep::Kind::GoTo, index - 1, {}, false};
         throw ShowError("slide " + std::to_string(index + 1) + ": link location \"" + utf8(location) + "\" unknown");
     }
-    for (std::size_t i = 0; i < doc.slides.size(); ++i)
-        if (doc.slides[i].slideId() == slideId) return {ShowStep::Kind::GoTo, i, {}, false};
+    if (slideId >= 0)
+        if (auto byId = slideIndex_.find(static_cast<std::uint32_t>(slideId)); byId != slideIndex_.end())
+            return {ShowStep::Kind::GoTo, byId->second, {}, false};
     if (number >= 1 && static_cast<std::size_t>(number) <= doc.slides.size())
         return {ShowStep::Kind::GoTo, static_cast<std::size_t>(number - 1), {}, false};
     throw ShowError("slide " + std::to_string(index + 1) + ": link to slide id " + std::to_string(slideId) +
@@ -310,12 +316,22 @@ std::optional<std::u16string> Show::playingClip() const {
 }
 
 std::vector<std::size_t> Show::clickDestinations(std::size_t number) const {
-    std::set<std::size_t> found;
+    const pptreader::Slide& target = slide(number);
+    // The shapes that take a click somewhere on the grid, -1 for a click
+    // that no shape with an action takes; each is resolved once.
+    std::set<int> takers;
     for (std::int32_t y = kGridStep / 2; y < kHeight; y += kGridStep)
         for (std::int32_t x = kGridStep / 2; x < kWidth; x += kGridStep) {
-            auto next = destination(number - 1, stepAt(number, x, y));
-            found.insert(next ? *next + 1 : 0);
+            const int taker = shapeTakingClick(target, x, y);
+            takers.insert(taker >= 0 && target.shapes[static_cast<std::size_t>(taker)].hasAction() ? taker : -1);
         }
+    std::set<std::size_t> found;
+    for (int taker : takers) {
+        const ShowStep step = taker < 0 ? ShowStep{ShowStep::Kind::Advance, number - 1, {}, false}
+                                        : stepOf(number - 1, target.shapes[static_cast<std::size_t>(taker)]);
+        auto next = destination(number - 1, step);
+        found.insert(next ? *next + 1 : 0);
+    }
     return {found.begin(), found.end()};
 }
 

@@ -26,6 +26,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace fg::testing {
@@ -122,6 +123,8 @@ private:
     std::optional<Clip> playing_;
     std::size_t clipStarts_ = 0;
     std::vector<std::u16string> opened_;
+    std::unordered_map<std::uint32_t, std::size_t> slideIndex_;      // slide id to index
+    std::unordered_map<std::uint32_t, std::size_t> hyperlinkIndex_;  // hyperlink id to record position
 };
 
 }  // namespace fg::testing
