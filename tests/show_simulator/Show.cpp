@@ -277,12 +277,28 @@ void Show::clickShapeWithText(std::u16string_view text) {
     }
     if (chosen < 0)
         throw ShowError("slide " + std::to_string(current()) + " has no shape with the text \"" + utf8(text) + "\"");
-    const ClientAnchor& box = *shown.shapes[static_cast<std::size_t>(chosen)].anchor;
+    clickMiddleOf(static_cast<std::size_t>(chosen), "the shape with \"" + utf8(text) + "\"");
+}
+
+void Show::clickShapeOfType(std::uint16_t shapeType, std::size_t which) {
+    const pptreader::Slide& shown = currentSlide();
+    std::size_t seen = 0;
+    for (std::size_t i = 0; i < shown.shapes.size(); ++i)
+        if (shown.shapes[i].anchor && shown.shapes[i].fsp.shapeType == shapeType && seen++ == which) {
+            clickMiddleOf(i, "shape " + std::to_string(which) + " of type " + std::to_string(shapeType));
+            return;
+        }
+    throw ShowError("slide " + std::to_string(current()) + " has " + std::to_string(seen) + " shapes of type " +
+                    std::to_string(shapeType));
+}
+
+void Show::clickMiddleOf(std::size_t shape, const std::string& description) {
+    const pptreader::Slide& shown = currentSlide();
+    const ClientAnchor& box = *shown.shapes[shape].anchor;
     const std::int32_t x = box.left + (box.right - box.left) / 2;
     const std::int32_t y = box.top + (box.bottom - box.top) / 2;
-    if (shapeTakingClick(shown, x, y) > chosen)
-        throw ShowError("slide " + std::to_string(current()) + ": the shape with \"" + utf8(text) +
-                        "\" is covered in its middle");
+    if (shapeTakingClick(shown, x, y) > static_cast<int>(shape))
+        throw ShowError("slide " + std::to_string(current()) + ": " + description + " is covered in its middle");
     click(x, y);
 }
 

@@ -74,6 +74,10 @@ public:
     // whose whole text is `text` comes first); fails when there is none or
     // a shape above it takes the click there.
     void clickShapeWithText(std::u16string_view text);
+    // Clicks the middle of a shape of that type (action buttons: 189 blank,
+    // 190 home, 193 forward, 194 back, 197 return); `which` counts the
+    // shapes of the type from the back, from 0. Fails as above.
+    void clickShapeOfType(std::uint16_t shapeType, std::size_t which = 0);
     void advanceKey();
     void wait(std::uint32_t milliseconds);
     // Brings up slide `number` as a link to it would.
@@ -101,6 +105,7 @@ private:
     explicit Show(pptreader::PresentationFile file);
 
     const pptreader::Slide& currentSlide() const;
+    void clickMiddleOf(std::size_t shape, const std::string& description);
     std::optional<std::size_t> nextByRule(std::size_t index) const;
     std::optional<std::size_t> destination(std::size_t index, const ShowStep& step) const;
     // The shape that takes a click at the point, or -1 when none does.

@@ -143,6 +143,7 @@ TEST(ShowClickRules, AnUnfilledLabelLetsTheClickThroughToTheButtonBelow) {
     FixtureDocument document;
     auto label = unfilled(boxShape(100, 100, 1000, 400, u"Штраф", {}));
     auto button = boxShape(0, 0, 2000, 1000, u"Hit again,\vwill you?", jumpTo(4));
+    button.shapeType = 189;
     document.slides = {slideOf(false, {button, label}), slideOf(true), slideOf(false), slideOf(false)};
     Show show = play(document);
     show.clickShapeWithText(u"Штраф");
@@ -151,7 +152,11 @@ TEST(ShowClickRules, AnUnfilledLabelLetsTheClickThroughToTheButtonBelow) {
     show.clickShapeWithText(u"will you?");
     EXPECT_EQ(show.current(), 4u);
     show.goTo(1);
+    show.clickShapeOfType(189);
+    EXPECT_EQ(show.current(), 4u);
+    show.goTo(1);
     EXPECT_THROW(show.clickShapeWithText(u"nowhere"), ShowError);
+    EXPECT_THROW(show.clickShapeOfType(189, 1), ShowError);
 }
 
 TEST(ShowClickRules, CoveredShapeCannotBeClickedByItsText) {
