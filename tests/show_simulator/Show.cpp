@@ -39,27 +39,34 @@ bool takesClickWithoutAction(const Shape& shape) {
     return shape.filled() || shape.hitTestedUnfilled() || shape.pictureIndex().has_value();
 }
 
-// "id,number,title": the first two fields as numbers.
-bool parseLocation(std::u16string_view location, long long& id, long long& number, std::u16string& title) {
-    std::vector<std::string> fields;
-    std::string field;
-    for (char16_t c : location) {
-        if (c == u',' && fields.size() < 2) {
-            fields.push_back(field);
-            field.clear();
-        } else if (fields.size() < 2) {
-            if (c > 0x7F) return false;
-            field.push_back(static_cast<char>(c));
-        }
+// A link's location "id,number,title": the target slide's identifier, its
+// number when the link was made, and a title.
+struct Location {
+    long long slideId = 0;
+    long long number = 0;
+    std::u16string title;
+};
+
+std::optional<long long> decimal(std::u16string_view digits) {
+    std::string ascii;
+    for (char16_t c : digits) {
+        if (c > 0x7F) return std::nullopt;
+        ascii.push_back(static_cast<char>(c));
     }
-    if (fields.size() != 2) return false;
-    const std::size_t secondComma = location.find(u',', location.find(u',') + 1);
-    title = std::u16string(location.substr(secondComma + 1));
-    auto parse = [](const std::string& text, long long& out) {
-        auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), out);
-        return error == std::errc() && end == text.data() + text.size();
-    };
-    return parse(fields[0], id) && parse(fields[1], number);
+    long long value = 0;
+    auto [end, error] = std::from_chars(ascii.data(), ascii.data() + ascii.size(), value);
+    if (error != std::errc() || end != ascii.data() + ascii.size()) return std::nullopt;
+    return value;
+}
+
+std::optional<Location> parseLocation(std::u16string_view text) {
+    const std::size_t first = text.find(u',');
+    const std::size_t second = first == std::u16string_view::npos ? first : text.find(u',', first + 1);
+    if (second == std::u16string_view::npos) return std::nullopt;
+    auto slideId = decimal(text.substr(0, first));
+    auto number = decimal(text.substr(first + 1, second - first - 1));
+    if (!slideId || !number) return std::nullopt;
+    return Location{*slideId, *number, std::u16string(text.substr(second + 1))};
 }
 
 }  // namespace
@@ -124,11 +131,10 @@ ShowStep Show::linkStep(std::size_t index, const Shape& shape) const {
     if (shape.click->hyperlinkType == InteractiveInfoAtom::LT_Url || location.empty())
         return {ShowStep::Kind::OpenAddress, index, address, false};
 
-    long long slideId = 0;
-    long long number = 0;
-    std::u16string title;
-    if (!parseLocation(location, slideId, number, title))
+    const auto parsed = parseLocation(location);
+    if (!parsed)
         throw ShowError("slide " + std::to_string(index + 1) + ": link location \"" + utf8(location) + "\" unreadable");
+    const auto& [slideId, number, title] = *parsed;
     if (slideId == -1) {
         if (title == u"FIRST") return {ShowStep::Kind::GoTo, 0, {}, false};
         if (title == u"NEXT") return {ShowStep::Kind::Advance, index, {}, false};
@@ -139,6 +145,8 @@ ShowStep Show::linkStep(std::size_t index, const Shape& shape) const {
     if (slideId >= 0)
         if (auto byId = slideIndex_.find(static_cast<std::uint32_t>(slideId)); byId != slideIndex_.end())
             return {ShowStep::Kind::GoTo, byId->second, {}, false};
+    // The identifier decides; the number beside it, often stale, names the
+    // slide only when no slide has the identifier.
     if (number >= 1 && static_cast<std::size_t>(number) <= doc.slides.size())
         return {ShowStep::Kind::GoTo, static_cast<std::size_t>(number - 1), {}, false};
     throw ShowError("slide " + std::to_string(index + 1) + ": link to slide id " + std::to_string(slideId) +
