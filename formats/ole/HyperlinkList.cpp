@@ -10,14 +10,14 @@ constexpr std::size_t kSmallestLink = 4 * 8 + 2 * 8;
 Result<std::int32_t> integer(ByteReader& in, std::uint16_t codePage) {
     const std::size_t start = in.absoluteOffset();
     FG_TRY(StoredValue value, PropertySetReader::readTypedValue(in, codePage));
-    if (value.type != vt::VT_I4 || !value.integer()) return Error{"hyperlink field is not a VT_I4", start};
+    if (value.type != typeCode(PropertyType::VT_I4) || !value.integer()) return Error{"hyperlink field is not a VT_I4", start};
     return static_cast<std::int32_t>(*value.integer());
 }
 
 Result<std::u16string> text(ByteReader& in, std::uint16_t codePage) {
     const std::size_t start = in.absoluteOffset();
     FG_TRY(StoredValue value, PropertySetReader::readTypedValue(in, codePage));
-    if ((value.type != vt::VT_LPWSTR && value.type != vt::VT_LPSTR) || !value.text())
+    if ((value.type != typeCode(PropertyType::VT_LPWSTR) && value.type != typeCode(PropertyType::VT_LPSTR)) || !value.text())
         return Error{"hyperlink string is not a VT_LPWSTR", start};
     return std::move(*value.text());
 }
@@ -50,12 +50,12 @@ Result<std::vector<StoredHyperlink>> readHyperlinkList(const StoredBlob& blob, s
 }
 
 Result<std::vector<StoredHyperlink>> readHyperlinkList(const StoredPropertySet& documentSummary) {
-    const StoredSection* section = documentSummary.section(fmtidUserDefinedProperties());
+    const StoredSection* section = documentSummary.section(FMTID_UserDefinedProperties);
     if (!section) return std::vector<StoredHyperlink>{};
     const StoredProperty* property = section->findNamed(kHyperlinksPropertyName);
     if (!property) return std::vector<StoredHyperlink>{};
     const StoredBlob* blob = property->value.blob();
-    if (property->value.type != vt::VT_BLOB || !blob) return Error{"_PID_HLINKS is not a blob", property->offset};
+    if (property->value.type != typeCode(PropertyType::VT_BLOB) || !blob) return Error{"_PID_HLINKS is not a blob", property->offset};
     return readHyperlinkList(*blob, section->codePage);
 }
 

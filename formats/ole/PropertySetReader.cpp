@@ -15,13 +15,14 @@ constexpr std::size_t kDictionaryEntryMinimum = 8;  // id and length
 constexpr std::size_t kAlignment = 4;
 constexpr std::uint16_t kTypeMask = 0x0FFF;
 
-// Types this reader decodes beyond those the header names.
+// Types this reader decodes beyond those the property-set writer names.
 constexpr std::uint16_t VT_NULL = 0x0001;
 constexpr std::uint16_t VT_ERROR = 0x000A;
 constexpr std::uint16_t VT_I8 = 0x0014;
 constexpr std::uint16_t VT_UI8 = 0x0015;
 constexpr std::uint16_t VT_INT = 0x0016;
 constexpr std::uint16_t VT_UINT = 0x0017;
+constexpr std::uint16_t VT_UI4 = 0x0013;
 
 std::size_t paddingAfter(std::size_t length) { return (kAlignment - length % kAlignment) % kAlignment; }
 
@@ -77,11 +78,11 @@ public:
     Result<StoredValue> typed(ByteReader& in, bool topLevel, bool packed = false) const {
         FG_TRY(std::uint16_t type, in.u16());
         FG_CHECK(in.skip(2));
-        if (type & vt::VT_VECTOR) {
+        if (type & typeCode(PropertyType::VT_VECTOR)) {
             if (!topLevel) return in.fail("a vector inside a vector");
             return vector(in, type);
         }
-        if (type == vt::VT_LPSTR && packed) {
+        if (type == typeCode(PropertyType::VT_LPSTR) && packed) {
             StoredValue value;
             value.type = type;
             FG_TRY(value.data, codePageString(in, true));
@@ -105,29 +106,29 @@ private:
         StoredValue value;
         value.type = type;
         switch (type) {
-            case vt::VT_EMPTY:
+            case VT_EMPTY:
             case VT_NULL:
                 return value;
-            case vt::VT_I2: {
+            case typeCode(PropertyType::VT_I2): {
                 FG_TRY(std::int16_t number, in.i16());
                 if (!inVector) FG_CHECK(skipPadding(in, 2));
                 value.data = std::int64_t{number};
                 return value;
             }
-            case vt::VT_BOOL: {
+            case typeCode(PropertyType::VT_BOOL): {
                 FG_TRY(std::uint16_t flag, in.u16());
                 if (!inVector) FG_CHECK(skipPadding(in, 2));
                 value.data = std::int64_t{flag == 0 ? 0 : -1};
                 return value;
             }
-            case vt::VT_I4:
+            case typeCode(PropertyType::VT_I4):
             case VT_INT:
             case VT_ERROR: {
                 FG_TRY(std::int32_t number, in.i32());
                 value.data = std::int64_t{number};
                 return value;
             }
-            case vt::VT_UI4:
+            case VT_UI4:
             case VT_UINT: {
                 FG_TRY(std::uint32_t number, in.u32());
                 value.data = std::int64_t{number};
@@ -139,23 +140,23 @@ private:
                 return value;
             }
             case VT_UI8:
-            case vt::VT_FILETIME: {
+            case typeCode(PropertyType::VT_FILETIME): {
                 FG_TRY(std::uint64_t ticks, in.u64());
                 value.data = ticks;
                 return value;
             }
-            case vt::VT_LPSTR: {
+            case typeCode(PropertyType::VT_LPSTR): {
                 FG_TRY(value.data, codePageString(in, inVector));
                 return value;
             }
-            case vt::VT_LPWSTR: {
+            case typeCode(PropertyType::VT_LPWSTR): {
                 FG_TRY(std::uint32_t characters, in.u32());
                 FG_TRY(value.data, utf16(in, characters));
                 FG_CHECK(skipPadding(in, std::size_t{characters} * 2));
                 return value;
             }
-            case vt::VT_BLOB:
-            case vt::VT_CF: {
+            case typeCode(PropertyType::VT_BLOB):
+            case typeCode(PropertyType::VT_CF): {
                 FG_TRY(std::uint32_t size, in.u32());
                 const std::size_t offset = in.absoluteOffset();
                 FG_TRY(Bytes bytes, in.bytes(size));
@@ -173,10 +174,10 @@ private:
 
     static std::size_t smallestElement(std::uint16_t type) {
         switch (type) {
-            case vt::VT_I2:
-            case vt::VT_BOOL:
+            case typeCode(PropertyType::VT_I2):
+            case typeCode(PropertyType::VT_BOOL):
                 return 2;
-            case vt::VT_FILETIME:
+            case typeCode(PropertyType::VT_FILETIME):
             case VT_I8:
             case VT_UI8:
                 return 8;
@@ -194,7 +195,7 @@ private:
         elements.reserve(count);
         const std::size_t start = in.offset();
         auto status = readElements(in, elementType, count, true, elements);
-        if (!status.ok() && (elementType == vt::VT_LPSTR || elementType == vt::VT_VARIANT)) {
+        if (!status.ok() && (elementType == typeCode(PropertyType::VT_LPSTR) || elementType == typeCode(PropertyType::VT_VARIANT))) {
             // Strings of a vector are packed as the document summary stores
             // them; a writer that pads each one is read the second way.
             elements.clear();
@@ -211,10 +212,10 @@ private:
     Status readElements(ByteReader& in, std::uint16_t elementType, std::uint32_t count, bool packed,
                         std::vector<StoredValue>& elements) const {
         for (std::uint32_t i = 0; i < count; ++i) {
-            if (elementType == vt::VT_VARIANT) {
+            if (elementType == typeCode(PropertyType::VT_VARIANT)) {
                 FG_TRY(StoredValue element, typed(in, false, packed));
                 elements.push_back(std::move(element));
-            } else if (elementType == vt::VT_LPSTR) {
+            } else if (elementType == typeCode(PropertyType::VT_LPSTR)) {
                 StoredValue element;
                 element.type = elementType;
                 FG_TRY(element.data, codePageString(in, packed));
@@ -281,17 +282,17 @@ Result<StoredSection> readSection(Bytes stream, const cfb::ClassId& fmtid, std::
         return ByteReader(stream.subspan(offset + valueOffset, size - valueOffset), offset + valueOffset);
     };
     for (const auto& [id, valueOffset] : table) {
-        if (id != PropertySetReader::PID_CODEPAGE) continue;
+        if (id != PropertySet::PID_CODEPAGE) continue;
         ByteReader in2 = valueAt(valueOffset);
         FG_TRY(StoredValue value, ValueReader(0).typed(in2, true));
-        if (value.type != vt::VT_I2 || !value.integer()) return Error{"code page is not a 16-bit integer", offset + valueOffset};
+        if (value.type != typeCode(PropertyType::VT_I2) || !value.integer()) return Error{"code page is not a 16-bit integer", offset + valueOffset};
         section.codePage = static_cast<std::uint16_t>(*value.integer());
     }
     const ValueReader values(section.codePage);
     section.properties.reserve(table.size());
     for (const auto& [id, valueOffset] : table) {
         ByteReader in2 = valueAt(valueOffset);
-        if (id == PropertySetReader::PID_DICTIONARY) {
+        if (id == PropertySet::PID_DICTIONARY) {
             FG_TRY(section.names, readDictionary(in2, section.codePage));
             continue;
         }
@@ -325,7 +326,7 @@ const StoredSection* StoredPropertySet::section(const cfb::ClassId& fmtid) const
 Result<StoredPropertySet> PropertySetReader::read(Bytes stream) {
     ByteReader in(stream);
     FG_TRY(std::uint16_t byteOrder, in.u16());
-    if (byteOrder != kByteOrder) return Error{"not a property set: byte order mark missing", 0};
+    if (byteOrder != PropertySet::kByteOrder) return Error{"not a property set: byte order mark missing", 0};
     StoredPropertySet set;
     FG_TRY(set.version, in.u16());
     FG_TRY(set.systemIdentifier, in.u32());
@@ -349,9 +350,5 @@ Result<StoredPropertySet> PropertySetReader::read(Bytes stream) {
 Result<StoredValue> PropertySetReader::readTypedValue(ByteReader& in, std::uint16_t codePage) {
     return ValueReader(codePage).typed(in, false);
 }
-
-cfb::ClassId fmtidSummaryInformation() { return *cfb::ClassId::parse("{F29F85E0-4FF9-1068-AB91-08002B27B3D9}"); }
-cfb::ClassId fmtidDocSummaryInformation() { return *cfb::ClassId::parse("{D5CDD502-2E9C-101B-9397-08002B2CF9AE}"); }
-cfb::ClassId fmtidUserDefinedProperties() { return *cfb::ClassId::parse("{D5CDD505-2E9C-101B-9397-08002B2CF9AE}"); }
 
 }  // namespace fg::formats::ole

@@ -7,6 +7,7 @@
 // no length to skip by and nothing else depends on it.
 
 #include "formats/cfb/ClassId.h"
+#include "formats/ole/PropertySet.h"
 #include "formats/core/ByteReader.h"
 #include "formats/core/Result.h"
 
@@ -17,21 +18,9 @@
 
 namespace fg::formats::ole {
 
-// Property types, named as the property-set format names them.
-namespace vt {
+// A stored property type as a number, for comparing with StoredValue::type.
+constexpr std::uint16_t typeCode(PropertyType type) { return static_cast<std::uint16_t>(type); }
 inline constexpr std::uint16_t VT_EMPTY = 0x0000;
-inline constexpr std::uint16_t VT_I2 = 0x0002;
-inline constexpr std::uint16_t VT_I4 = 0x0003;
-inline constexpr std::uint16_t VT_BOOL = 0x000B;
-inline constexpr std::uint16_t VT_VARIANT = 0x000C;
-inline constexpr std::uint16_t VT_UI4 = 0x0013;
-inline constexpr std::uint16_t VT_LPSTR = 0x001E;
-inline constexpr std::uint16_t VT_LPWSTR = 0x001F;
-inline constexpr std::uint16_t VT_FILETIME = 0x0040;
-inline constexpr std::uint16_t VT_BLOB = 0x0041;
-inline constexpr std::uint16_t VT_CF = 0x0047;
-inline constexpr std::uint16_t VT_VECTOR = 0x1000;
-}  // namespace vt
 
 inline constexpr std::uint16_t CP_WINUNICODE = 1200;
 inline constexpr std::uint16_t CP_WINDOWS_1251 = 1251;
@@ -48,7 +37,7 @@ struct StoredBlob {
 
 struct StoredValue {
     // The type as stored, VT_VECTOR bit included.
-    std::uint16_t type = vt::VT_EMPTY;
+    std::uint16_t type = VT_EMPTY;
     // Integers and booleans (VT_BOOL: 0 or -1) as integers; FILETIME as its
     // ticks; strings decoded; blobs viewed; vectors element by element.
     std::variant<std::monostate, std::int64_t, std::uint64_t, std::u16string, StoredBlob, std::vector<StoredValue>> data;
@@ -89,19 +78,10 @@ struct StoredPropertySet {
 
 class PropertySetReader {
 public:
-    static constexpr std::uint16_t kByteOrder = 0xFFFE;
-    static constexpr std::uint32_t PID_DICTIONARY = 0;
-    static constexpr std::uint32_t PID_CODEPAGE = 1;
-
     static Result<StoredPropertySet> read(Bytes stream);
     // One TypedPropertyValue at the reader, strings in the code page given:
     // for values nested in a blob, such as the hyperlink list's.
     static Result<StoredValue> readTypedValue(ByteReader& in, std::uint16_t codePage);
 };
-
-// The format ids of the two standard sections and of the user-defined one.
-cfb::ClassId fmtidSummaryInformation();
-cfb::ClassId fmtidDocSummaryInformation();
-cfb::ClassId fmtidUserDefinedProperties();
 
 }  // namespace fg::formats::ole

@@ -47,7 +47,7 @@ TEST(PropertySetReader, ReadsEveryValueTheWriterWrites) {
     const ByteVector stream = sampleStream(1251, cp1251(u"Презентация PowerPoint"));
     auto set = PropertySetReader::read(stream);
     ASSERT_TRUE(set.ok()) << set.error().describe();
-    const StoredSection* section = set->section(fmtidDocSummaryInformation());
+    const StoredSection* section = set->section(FMTID_DocSummaryInformation);
     ASSERT_NE(section, nullptr);
     EXPECT_EQ(section->codePage, 1251);
     EXPECT_EQ(*section->find(2)->value.text(), u"Презентация PowerPoint");
@@ -67,6 +67,34 @@ TEST(PropertySetReader, DecodesStringsByTheSectionsCodePage) {
     auto unknown = PropertySetReader::read(sampleStream(437, "text"));
     ASSERT_FALSE(unknown.ok());
     EXPECT_NE(unknown.error().what.find("code page 437"), std::string::npos);
+}
+
+// One section in code page 1200: an 8-bit-typed string that holds UTF-16,
+// and a UTF-16 string, each padded to four bytes.
+TEST(PropertySetReader, ReadsUtf16StringsOfBothTypes) {
+    auto utf16 = [](ByteWriter& out, std::u16string_view text) {
+        for (char16_t c : text) out.u16(c);
+        out.u16(0).padTo(4);
+    };
+    ByteWriter values;
+    values.u16(0x0002).u16(0).u16(1200).u16(0);  // offset 32: the code page
+    values.u16(0x001E).u16(0).u32(8);            // offset 40: three characters and the NUL, in bytes
+    utf16(values, u"Тес");
+    values.u16(0x001F).u16(0).u32(6);  // offset 56: six characters with the NUL
+    utf16(values, u"Слайд");
+    ByteWriter section;
+    section.u32(static_cast<std::uint32_t>(8 + 3 * 8 + values.size())).u32(3);
+    section.u32(1).u32(32).u32(2).u32(40).u32(3).u32(56).bytes(values.buffer());
+    ByteWriter stream;
+    stream.u16(0xFFFE).u16(0).u32(0x00020005).zeros(16).u32(1);
+    FMTID_UserDefinedProperties.write(stream);
+    stream.u32(48).bytes(section.buffer());
+    auto set = PropertySetReader::read(stream.buffer());
+    ASSERT_TRUE(set.ok()) << set.error().describe();
+    const StoredSection& read = set->sections.front();
+    EXPECT_EQ(read.codePage, 1200);
+    EXPECT_EQ(*read.find(2)->value.text(), u"Тес");
+    EXPECT_EQ(*read.find(3)->value.text(), u"Слайд");
 }
 
 void putU32(ByteVector& bytes, std::size_t at, std::uint32_t value) {

@@ -85,7 +85,7 @@ const Fault kFaults[] = {
     {"hyperlink-count-larger-than-the-blob",
      [](FixtureStreams& s) {
          auto set = ole::PropertySetReader::read(s.documentSummary);
-         const ole::StoredSection* section = set->section(ole::fmtidUserDefinedProperties());
+         const ole::StoredSection* section = set->section(ole::FMTID_UserDefinedProperties);
          const std::size_t blob = section->findNamed(u"_PID_HLINKS")->value.blob()->offset;
          putU32(s.documentSummary, blob, 6 * 1000);
          return blob;

@@ -203,7 +203,7 @@ TEST(PresentationReader, ReadsWhatTheWriterWrites) {
     EXPECT_EQ(doc.pictures[2].pictureRecordType, static_cast<std::uint16_t>(ppt::RecordType::OfficeArtBlipWMF));
 
     ASSERT_TRUE(doc.summary.has_value());
-    const auto* summary = doc.summary->section(ole::fmtidSummaryInformation());
+    const auto* summary = doc.summary->section(ole::FMTID_SummaryInformation);
     ASSERT_NE(summary, nullptr);
     EXPECT_EQ(*summary->find(2 /* PIDSI_TITLE */)->value.text(), u"Проверка");
 }
