@@ -38,11 +38,12 @@ Result<std::string> ansi(std::u16string_view text, const char* what) {
 Result<ole::ClipboardData> thumbnail(Bytes placeableMetafile) {
     auto metafile = PlaceableMetafile::read(placeableMetafile);
     if (!metafile.ok()) return Error{"thumbnail: " + metafile.error().what, 0};
+    const std::int32_t width = (metafile->right - metafile->left) * kHimetricPerInch / metafile->unitsPerInch;
+    const std::int32_t height = (metafile->bottom - metafile->top) * kHimetricPerInch / metafile->unitsPerInch;
+    if (width > INT16_MAX || height > INT16_MAX) return Error{"thumbnail larger than 12.9 inches", 0};
     ByteWriter out(12 + metafile->metafile.size());
-    out.u32(CF_METAFILEPICT).i16(MM_ANISOTROPIC);
-    out.i16(static_cast<std::int16_t>((metafile->right - metafile->left) * kHimetricPerInch / metafile->unitsPerInch));
-    out.i16(static_cast<std::int16_t>((metafile->bottom - metafile->top) * kHimetricPerInch / metafile->unitsPerInch));
-    out.i16(0 /* handle */).bytes(metafile->metafile);
+    out.u32(CF_METAFILEPICT).i16(MM_ANISOTROPIC).i16(static_cast<std::int16_t>(width));
+    out.i16(static_cast<std::int16_t>(height)).i16(0 /* handle */).bytes(metafile->metafile);
     return ole::ClipboardData{ole::ClipboardData::kWindowsFormat, std::move(out).finish()};
 }
 

@@ -114,8 +114,7 @@ Result<OfficeArtBlip> OfficeArtBlip::read(ByteReader& in, std::uint16_t recordTy
     } else {
         FG_CHECK(in.skip(1));
     }
-    FG_TRY(Bytes rest, in.bytes(in.remaining()));
-    a.data.assign(rest.begin(), rest.end());
+    FG_TRY(a.data, in.bytes(in.remaining()));
     return a;
 }
 

@@ -72,7 +72,9 @@ struct OfficeArtBlip {
     BlipType type = BlipType::Png;
     BlipUid rgbUid{};
     OfficeArtMetafileHeader metafileHeader;  // metafiles only
-    ByteVector data;                         // the file, or the compressed metafile
+    // The file, or the compressed metafile: a view into the bytes it was
+    // read from or will be written from, which must outlive it.
+    Bytes data;
 
     RecordType recordType() const;
     std::uint16_t instance() const;

@@ -1,6 +1,5 @@
 #include "formats/ppt/PresentationWriter.h"
 
-#include "formats/cfb/CompoundFileWriter.h"
 #include "formats/ppt/DocumentAtoms.h"
 #include "formats/ppt/DocumentProperties.h"
 #include "formats/ppt/ExObjectAtoms.h"
@@ -261,14 +260,20 @@ Result<PresentationStreams> PresentationWriter::write(const model::Presentation&
     return streams;
 }
 
-Result<ByteVector> writePresentationFile(const model::Presentation& presentation, DocumentClass documentClass) {
-    FG_TRY(PresentationStreams streams, writePresentation(presentation));
+cfb::CompoundFileContents presentationFileContents(const PresentationStreams& streams, DocumentClass documentClass,
+                                                   cfb::FileTime modified) {
     cfb::CompoundFileContents contents;
     contents.rootClsid = classIdOf(documentClass);
-    contents.rootModifiedTime = cfb::FileTime{presentation.properties.lastSaved};
+    contents.rootModifiedTime = modified;
     for (const NamedStream& stream : streams.streams())
         contents.entries.push_back(cfb::StreamItem{std::u16string(stream.name), *stream.data});
-    return cfb::writeCompoundFile(contents);
+    return contents;
+}
+
+Result<ByteVector> writePresentationFile(const model::Presentation& presentation, DocumentClass documentClass) {
+    FG_TRY(PresentationStreams streams, writePresentation(presentation));
+    return cfb::writeCompoundFile(
+        presentationFileContents(streams, documentClass, cfb::FileTime{presentation.properties.lastSaved}));
 }
 
 }  // namespace fg::formats::ppt

@@ -5,6 +5,7 @@
 // property-set streams), or the whole compound file.
 
 #include "formats/cfb/ClassId.h"
+#include "formats/cfb/CompoundFileWriter.h"
 #include "formats/core/ByteWriter.h"
 #include "formats/core/Result.h"
 #include "formats/ppt/model/Presentation.h"
@@ -78,6 +79,12 @@ public:
 inline Result<PresentationStreams> writePresentation(const model::Presentation& presentation) {
     return PresentationWriter::write(presentation);
 }
+
+// The compound file's contents: a root of the given class over the streams,
+// in the order `streams()` lists them; the streams are viewed, not copied.
+// A host that keeps streams of its own beside them inserts its entries.
+cfb::CompoundFileContents presentationFileContents(const PresentationStreams& streams, DocumentClass documentClass,
+                                                   cfb::FileTime modified);
 
 // The whole compound file, its root of the given class.
 Result<ByteVector> writePresentationFile(const model::Presentation& presentation, DocumentClass documentClass);

@@ -62,21 +62,15 @@ Result<ByteVector> buildPresentationObject(const PresentationObject& object) {
         presentationStream(ole::DVASPECT_ICON, ole::ADVF_NODATA, kIconPictureWidth, kIconPictureHeight, iconPicture);
 
     // The directory order of the stored presentations: the host's streams
-    // among the server's, the picture store third.
-    cfb::CompoundFileContents spec;
-    spec.rootClsid = ppt::CLSID_PowerPointShow8;
-    spec.rootModifiedTime = object.objectWritten;
-    spec.entries = {
-        cfb::StreamItem{std::u16string(ole::OleStream::kStreamName), oleStream},
-        cfb::StreamItem{std::u16string(ole::CompObjStream::kStreamName), compObjStream},
-        cfb::StreamItem{std::u16string(ppt::PresentationStreams::kPictures), presentation.pictures},
-        cfb::StreamItem{std::u16string(ole::OlePresentationStream::kStreamName), pictureStream},
-        cfb::StreamItem{std::u16string(ppt::PresentationStreams::kCurrentUser), presentation.currentUser},
-        cfb::StreamItem{std::u16string(ppt::PresentationStreams::kSummaryInformation), presentation.summaryInformation},
-        cfb::StreamItem{std::u16string(ppt::PresentationStreams::kPowerPointDocument), presentation.powerPointDocument},
-        cfb::StreamItem{std::u16string(ppt::PresentationStreams::kDocumentSummaryInformation),
-                        presentation.documentSummaryInformation},
-    };
+    // among the server's, the two before the picture store, the cached
+    // picture after it.
+    cfb::CompoundFileContents spec =
+        ppt::presentationFileContents(presentation, ppt::DocumentClass::Show, object.objectWritten);
+    spec.entries.insert(spec.entries.begin() + 1,
+                        cfb::StreamItem{std::u16string(ole::OlePresentationStream::kStreamName), pictureStream});
+    spec.entries.insert(spec.entries.begin(),
+                        {cfb::StreamItem{std::u16string(ole::OleStream::kStreamName), oleStream},
+                         cfb::StreamItem{std::u16string(ole::CompObjStream::kStreamName), compObjStream}});
     FG_TRY(ByteVector compoundFile, cfb::writeCompoundFile(spec));
 
     ole::ContainerObjectData data{{object.objectSaved, object.objectWritten}, compoundFile};

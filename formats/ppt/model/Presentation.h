@@ -49,6 +49,7 @@ struct DocumentProperties {
     std::uint64_t created = 0;
     std::uint64_t lastSaved = 0;
     std::uint64_t editingTime = 0;
+    // 0: the words of the slides' texts are counted.
     std::int32_t wordCount = 0;
     // A placeable metafile of the first slide; empty leaves it out.
     ByteVector thumbnail;

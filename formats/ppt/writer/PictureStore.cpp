@@ -20,12 +20,14 @@ BlipType blipType(model::Picture::Format format) {
     return BlipType::Error;
 }
 
-Result<OfficeArtBlip> blipOf(const model::Picture& picture, std::size_t slot) {
+// compressed: where a metafile's compressed bytes are kept while the blip
+// views them.
+Result<OfficeArtBlip> blipOf(const model::Picture& picture, std::size_t slot, ByteVector& compressed) {
     OfficeArtBlip blip;
     blip.type = blipType(picture.format);
     blip.rgbUid = blipUid(picture.bytes);
     if (blip.type != BlipType::Wmf) {
-        blip.data.assign(picture.bytes.begin(), picture.bytes.end());
+        blip.data = picture.bytes;
         return blip;
     }
     auto placeable = PlaceableMetafile::read(picture.bytes);
@@ -38,7 +40,8 @@ Result<OfficeArtBlip> blipOf(const model::Picture& picture, std::size_t slot) {
     header.boundsBottom = placeable->bottom;
     header.sizeX = static_cast<std::int32_t>((placeable->right - placeable->left) * kEmuPerInch / placeable->unitsPerInch);
     header.sizeY = static_cast<std::int32_t>((placeable->bottom - placeable->top) * kEmuPerInch / placeable->unitsPerInch);
-    blip.data = zlibCompress(placeable->metafile);
+    compressed = zlibCompress(placeable->metafile);
+    blip.data = compressed;
     header.cbSave = static_cast<std::uint32_t>(blip.data.size());
     return blip;
 }
@@ -64,11 +67,14 @@ Result<PlaceableMetafile> PlaceableMetafile::read(Bytes file) {
 }
 
 Result<WrittenPictures> PictureStore::finish() const {
+    // Pictures are written straight from the model; only metafiles are
+    // compressed into buffers of their own, one a slot, never moved.
+    std::vector<ByteVector> compressed(pictures_.size());
     std::vector<OfficeArtBlip> blips;
     std::size_t streamSize = 0;
     for (std::size_t slot = 0; slot < pictures_.size(); ++slot) {
         if (pictures_[slot].format == model::Picture::Format::Empty) continue;
-        FG_TRY(OfficeArtBlip blip, blipOf(pictures_[slot], slot));
+        FG_TRY(OfficeArtBlip blip, blipOf(pictures_[slot], slot, compressed[slot]));
         streamSize += RecordHeader::kSize + blip.wireSize();
         blips.push_back(std::move(blip));
     }

@@ -22,7 +22,9 @@ void expectRoundTrip(const Atom& atom) {
     SCOPED_TRACE(recordTypeName(static_cast<std::uint16_t>(Atom::kType)));
     const ByteVector encoded = toRecord(atom).encode();
     EXPECT_EQ(encoded.size(), RecordHeader::kSize + atomWireSize(atom));
-    if constexpr (requires { Atom::kWireSize; }) EXPECT_EQ(encoded.size(), RecordHeader::kSize + Atom::kWireSize);
+    if constexpr (requires { Atom::kWireSize; }) {
+        EXPECT_EQ(encoded.size(), RecordHeader::kSize + Atom::kWireSize);
+    }
     auto tree = RecordTree::read(encoded);
     ASSERT_TRUE(tree.ok()) << tree.error().describe();
     ASSERT_EQ(tree->size(), 1u);

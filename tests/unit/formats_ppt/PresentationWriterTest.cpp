@@ -50,12 +50,6 @@ void collect(const RecordNode& node, RecordType wanted, std::vector<const Record
     for (const RecordNode& child : node.children) collect(child, wanted, out);
 }
 
-std::vector<const RecordNode*> all(const std::vector<RecordNode>& records, RecordType wanted) {
-    std::vector<const RecordNode*> out;
-    for (const RecordNode& record : records) collect(record, wanted, out);
-    return out;
-}
-
 std::vector<const RecordNode*> all(const RecordNode& record, RecordType wanted) {
     std::vector<const RecordNode*> out;
     collect(record, wanted, out);
@@ -314,7 +308,8 @@ TEST(PresentationWriter, PictureStoreCountsReferencesAndPointsIntoThePictureStre
             const ByteVector& original = document.pictures[i].bytes;
             EXPECT_TRUE(std::equal(metafile->begin(), metafile->end(), original.begin() + 22, original.end()));
         } else {
-            EXPECT_EQ(blip->data, document.pictures[i].bytes);
+            EXPECT_TRUE(std::equal(blip->data.begin(), blip->data.end(), document.pictures[i].bytes.begin(),
+                                   document.pictures[i].bytes.end()));
         }
         end = std::max<std::size_t>(end, entry.foDelay + entry.size);
     }

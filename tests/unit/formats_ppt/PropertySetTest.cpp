@@ -247,3 +247,29 @@ TEST(DocumentProperties, HyperlinkListFollowsTheHyperlinkRecordsAndSurvivesTheCu
     }
     EXPECT_EQ(index, expected.size());
 }
+
+TEST(DocumentProperties, ThumbnailIsTheMetafileAsClipboardDataWithoutItsPlaceableHeader) {
+    model::Presentation document = sample();
+    document.properties.thumbnail = fg::tests::ppt::placeableMetafile();
+    auto stream = DocumentProperties::summaryInformation(document);
+    ASSERT_TRUE(stream.ok()) << stream.error().describe();
+    std::vector<Section> sections = readSections(*stream);
+    ByteReader in(sections[0].values[DocumentProperties::PIDSI_THUMBNAIL]);
+    EXPECT_EQ(*in.u16(), 0x0047);
+    EXPECT_TRUE(in.skip(2).ok());
+    const std::uint32_t size = *in.u32();
+    const std::size_t body = document.properties.thumbnail.size() - 22;
+    EXPECT_EQ(size, 4u + 4 + 8 + body);
+    EXPECT_EQ(*in.i32(), -1);  // a Windows clipboard format follows
+    EXPECT_EQ(*in.u32(), 3u);  // a metafile picture
+    EXPECT_EQ(*in.i16(), 8);   // anisotropic
+    EXPECT_EQ(*in.i16(), 1000 * 2540 / 1440);
+    EXPECT_EQ(*in.i16(), 750 * 2540 / 1440);
+    EXPECT_TRUE(in.skip(2).ok());
+    auto metafile = in.bytes(body);
+    ASSERT_TRUE(metafile.ok());
+    EXPECT_TRUE(std::equal(metafile->begin(), metafile->end(), document.properties.thumbnail.begin() + 22));
+
+    document.properties.thumbnail.resize(10);
+    EXPECT_FALSE(DocumentProperties::summaryInformation(document).ok());
+}
