@@ -8,9 +8,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include <deque>
 #include <stdexcept>
-#include <vector>
 
 namespace {
 
@@ -29,24 +27,7 @@ BENCHMARK(readFile)->Unit(benchmark::kMillisecond);
 
 void readAndWalkEverySlide(benchmark::State& state) {
     const auto file = largeFile();
-    for (auto _ : state) {
-        fg::testing::Show show(file);
-        std::vector<bool> seen(show.slideCount() + 1);
-        std::deque<std::size_t> queue{1};
-        seen[1] = true;
-        while (!queue.empty()) {
-            const std::size_t slide = queue.front();
-            queue.pop_front();
-            std::vector<std::size_t> next = show.clickDestinations(slide);
-            if (auto timed = show.timingDestination(slide)) next.push_back(*timed);
-            for (std::size_t target : next)
-                if (target != 0 && !seen[target]) {
-                    seen[target] = true;
-                    queue.push_back(target);
-                }
-        }
-        benchmark::DoNotOptimize(seen);
-    }
+    for (auto _ : state) benchmark::DoNotOptimize(fg::testing::Show(file).reachableFrom(1));
 }
 BENCHMARK(readAndWalkEverySlide)->Unit(benchmark::kMillisecond);
 

@@ -76,6 +76,11 @@ public:
     // `bounds`; another pen is centred on the edges.
     virtual void rectangle(const DeviceRect& bounds, const Pen& pen, const Brush& brush) = 0;
 
+    // A closed polygon (at least three corners; the last joins the first),
+    // filled with the brush by the alternate rule and outlined with the pen
+    // centred on its edges.
+    virtual void polygon(std::span<const DevicePoint> corners, const Pen& pen, const Brush& brush) = 0;
+
     // A text at its reference point, placed by style.align; `advances` (in
     // device pixels, one per character) replace the font's own when given;
     // `clip`, when given, limits the drawing. Returns the advance of the

@@ -57,6 +57,7 @@ private:
     TextStyle textStyle() const;
     Status drawText(ByteReader& params, bool extended);
     Status drawBitmap(ByteReader& params, std::uint16_t function);
+    Status drawPolygon(ByteReader& params);
 
     Canvas& canvas_;
     DeviceRect target_;
@@ -237,6 +238,23 @@ Status Player::drawBitmap(ByteReader& params, std::uint16_t function) {
     return success();
 }
 
+Status Player::drawPolygon(ByteReader& params) {
+    FG_TRY(std::int16_t count, params.i16());
+    if (count < 0) return params.fail("negative polygon point count");
+    // Divided, not multiplied: the count comes from the file.
+    if (static_cast<std::size_t>(count) > params.remaining() / 4) return params.fail("polygon points run past the record");
+    std::vector<DevicePoint> corners;
+    corners.reserve(static_cast<std::size_t>(count));
+    for (std::int16_t i = 0; i < count; ++i) {
+        FG_TRY(std::int16_t x, params.i16());
+        FG_TRY(std::int16_t y, params.i16());
+        corners.push_back(map(x, y));
+    }
+    // Fewer than three corners enclose nothing; the system draws nothing.
+    if (corners.size() >= 3) canvas_.polygon(corners, devicePen(), brush_);
+    return success();
+}
+
 Result<bool> Player::playRecord(std::uint16_t function, ByteReader& params) {
     switch (function) {
     case META_EOF:
@@ -324,6 +342,9 @@ Result<bool> Player::playRecord(std::uint16_t function, ByteReader& params) {
         canvas_.rectangle(mapRect(left, top, right, bottom), devicePen(), brush_);
         break;
     }
+    case META_POLYGON:
+        FG_CHECK(drawPolygon(params));
+        break;
     case META_TEXTOUT:
         FG_CHECK(drawText(params, false));
         break;

@@ -125,6 +125,15 @@ MetafileWriter& MetafileWriter::rectangle(Rect16 rect) {
     return record(META_RECTANGLE, ByteWriter().i16(rect.bottom).i16(rect.right).i16(rect.top).i16(rect.left).buffer());
 }
 
+MetafileWriter& MetafileWriter::polygon(std::span<const Point16> corners) {
+    if (corners.size() < 3 || corners.size() > static_cast<std::size_t>(std::numeric_limits<std::int16_t>::max()))
+        throw std::logic_error("a polygon needs 3 to 32767 corners");
+    ByteWriter out(2 + corners.size() * 4);
+    out.i16(static_cast<std::int16_t>(corners.size()));  // NumberOfPoints
+    for (Point16 corner : corners) out.i16(corner.x).i16(corner.y);
+    return record(META_POLYGON, std::move(out).finish());
+}
+
 MetafileWriter& MetafileWriter::textOut(std::int16_t x, std::int16_t y, std::string_view text) {
     ByteWriter out;
     out.i16(textLength(text)).text(text).padTo(2).i16(y).i16(x);

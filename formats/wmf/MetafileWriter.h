@@ -24,6 +24,12 @@ struct Rect16 {
     std::int16_t bottom = 0;
 };
 
+// A point of a polygon.
+struct Point16 {
+    std::int16_t x = 0;
+    std::int16_t y = 0;
+};
+
 // A bitmap area for the stretch records: corner and size.
 struct Area16 {
     std::int16_t x = 0;
@@ -72,6 +78,8 @@ public:
     MetafileWriter& deleteObject(std::uint16_t index);
 
     MetafileWriter& rectangle(Rect16 rect);
+    // A closed polygon of at least three corners.
+    MetafileWriter& polygon(std::span<const Point16> corners);
     // Texts are bytes in the code page of the selected font's character set.
     MetafileWriter& textOut(std::int16_t x, std::int16_t y, std::string_view text);
     MetafileWriter& extTextOut(std::int16_t x, std::int16_t y, std::uint16_t options, std::optional<Rect16> rect,

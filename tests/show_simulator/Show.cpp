@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <deque>
 #include <set>
 
 namespace fg::testing {
@@ -368,6 +369,27 @@ std::size_t Show::keyDestination(std::size_t number) const {
 std::optional<std::size_t> Show::timingDestination(std::size_t number) const {
     if (!slide(number).autoAdvance()) return std::nullopt;
     return keyDestination(number);
+}
+
+std::vector<std::size_t> Show::reachableFrom(std::size_t number) const {
+    std::vector<bool> seen(slideCount() + 1);
+    std::deque<std::size_t> queue{number};
+    seen[number] = true;
+    while (!queue.empty()) {
+        const std::size_t at = queue.front();
+        queue.pop_front();
+        std::vector<std::size_t> next = clickDestinations(at);
+        if (auto timed = timingDestination(at)) next.push_back(*timed);
+        for (std::size_t target : next)
+            if (target != 0 && !seen[target]) {
+                seen[target] = true;
+                queue.push_back(target);
+            }
+    }
+    std::vector<std::size_t> reached;
+    for (std::size_t slide = 1; slide <= slideCount(); ++slide)
+        if (seen[slide]) reached.push_back(slide);
+    return reached;
 }
 
 }  // namespace fg::testing

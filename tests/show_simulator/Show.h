@@ -98,6 +98,10 @@ public:
     std::size_t keyDestination(std::size_t number) const;
     std::optional<std::size_t> timingDestination(std::size_t number) const;
 
+    // The slides that clicks and timings reach from slide `number`, itself
+    // included, in slide order.
+    std::vector<std::size_t> reachableFrom(std::size_t number) const;
+
     // What a click at a point of slide `number` does, without doing it.
     ShowStep stepAt(std::size_t number, std::int32_t x, std::int32_t y) const;
 

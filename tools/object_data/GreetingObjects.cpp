@@ -56,16 +56,12 @@ model::Presentation titleDocument(std::u16string title, const std::vector<std::u
 
 }  // namespace
 
-std::vector<GreetingObject> greetingObjects(const formats::Image& icon32) {
+std::vector<GreetingObject> greetingObjects(const formats::Image& icon32, model::Presentation listeningTest) {
     const FileTime listeningSaved = at({2007, 12, 26, 10, 58, 30, 46});
     const FileTime wishesSaved = at({2010, 7, 24, 13, 45, 34, 546});
     return {
         {"listening-test.obj",
-         {titleDocument(u"Listening test: hear it, don't see it",
-                        {u"Тест на понимание разговорного английского на слух: пять коварных времён.",
-                         u"Эта презентация ещё готовится."},
-                        before(listeningSaved, 343)),
-          icon32, "C:\\DOCUME~1\\ADMINI~1\\RABOCH~1\\QDKICON\\QDK32A.ICO", listeningSaved,
+         {std::move(listeningTest), icon32, "C:\\DOCUME~1\\ADMINI~1\\RABOCH~1\\QDKICON\\QDK32A.ICO", listeningSaved,
           at({2010, 7, 24, 13, 46, 16, 546})}},
         {"seasonal-wishes.obj",
          {titleDocument(u"Awesome Christmas wishes",

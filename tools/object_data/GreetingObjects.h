@@ -1,7 +1,7 @@
 #pragma once
 // The greeting screen's two presentation objects: the listening test of the
-// lower box and the seasonal wishes of the upper one. Until the documents
-// themselves are authored, each holds a title slide naming what it will be.
+// lower box and the seasonal wishes of the upper one. Until the wishes are
+// authored, their document holds a title slide naming what it will be.
 
 #include "tools/object_data/EmbeddedObjects.h"
 
@@ -14,6 +14,6 @@ struct GreetingObject {
     PresentationObject object;
 };
 
-std::vector<GreetingObject> greetingObjects(const formats::Image& icon32);
+std::vector<GreetingObject> greetingObjects(const formats::Image& icon32, formats::ppt::model::Presentation listeningTest);
 
 }  // namespace fg::tools

@@ -1,10 +1,12 @@
 // fg_object_data: builds the screens' stored objects.
-//   fg_object_data greeting ICON OUTDIR     the two presentation objects
+//   fg_object_data greeting ICON BANK OUTDIR  the two presentation objects, the listening
+//                                             test built from its question bank
 //   fg_object_data sound WAVE PICTURE OUT   the sound object
 
 #include "formats/image/Bmp.h"
 #include "formats/image/Ico.h"
 #include "tools/object_data/GreetingObjects.h"
+#include "tools/object_data/ListeningTestDocument.h"
 
 #include <cstdio>
 #include <cstring>
@@ -37,7 +39,7 @@ int fail(const std::string& what) {
     return 1;
 }
 
-int greeting(const std::string& iconPath, const std::string& outDir) {
+int greeting(const std::string& iconPath, const std::string& bankPath, const std::string& outDir) {
     ByteVector iconFile;
     if (!readFile(iconPath, iconFile)) return fail("cannot read " + iconPath);
     auto images = fg::formats::readIco(iconFile);
@@ -46,7 +48,9 @@ int greeting(const std::string& iconPath, const std::string& outDir) {
     for (const auto& image : *images)
         if (image.width == 32 && image.height == 32) icon32 = &image;
     if (!icon32) return fail(iconPath + " has no 32 x 32 image");
-    for (const fg::tools::GreetingObject& entry : fg::tools::greetingObjects(*icon32)) {
+    auto listeningTest = fg::tools::listeningTestDocument(bankPath);
+    if (!listeningTest.ok()) return fail(bankPath + ": " + listeningTest.error().describe());
+    for (const fg::tools::GreetingObject& entry : fg::tools::greetingObjects(*icon32, std::move(listeningTest).value())) {
         auto data = fg::tools::buildPresentationObject(entry.object);
         if (!data.ok()) return fail(std::string(entry.fileName) + ": " + data.error().describe());
         const std::string path = (std::filesystem::path(outDir) / entry.fileName).string();
@@ -72,8 +76,8 @@ int sound(const std::string& wavePath, const std::string& picturePath, const std
 
 int main(int argc, char** argv) {
     const std::string command = argc > 1 ? argv[1] : "";
-    if (command == "greeting" && argc == 4) return greeting(argv[2], argv[3]);
+    if (command == "greeting" && argc == 5) return greeting(argv[2], argv[3], argv[4]);
     if (command == "sound" && argc == 5) return sound(argv[2], argv[3], argv[4]);
-    std::fprintf(stderr, "usage: fg_object_data greeting ICON OUTDIR | sound WAVE PICTURE OUT\n");
+    std::fprintf(stderr, "usage: fg_object_data greeting ICON BANK OUTDIR | sound WAVE PICTURE OUT\n");
     return 2;
 }

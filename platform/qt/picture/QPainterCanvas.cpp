@@ -5,6 +5,7 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QPolygonF>
 
 #include <algorithm>
 #include <cmath>
@@ -73,9 +74,33 @@ void QPainterCanvas::rectangle(const DeviceRect& bounds, const Pen& pen, const B
         bottom += width - 1 - outward;
     }
     if (right <= left || bottom <= top) return;
-    painter_.fillRect(pixels(left, top, right, bottom), colour(pen.colorRef));
-    if (fills && right - left > 2 * width && bottom - top > 2 * width)
+    const bool hasInside = right - left > 2 * width && bottom - top > 2 * width;
+    if (!hasInside) {
+        painter_.fillRect(pixels(left, top, right, bottom), colour(pen.colorRef));
+        return;
+    }
+    // The outline as four bands, so that a null brush leaves the inside as it was.
+    const QColor edges = colour(pen.colorRef);
+    painter_.fillRect(pixels(left, top, right, top + width), edges);
+    painter_.fillRect(pixels(left, bottom - width, right, bottom), edges);
+    painter_.fillRect(pixels(left, top + width, left + width, bottom - width), edges);
+    painter_.fillRect(pixels(right - width, top + width, right, bottom - width), edges);
+    if (fills)
         painter_.fillRect(pixels(left + width, top + width, right - width, bottom - width), colour(brush.colorRef));
+}
+
+void QPainterCanvas::polygon(std::span<const DevicePoint> corners, const Pen& pen, const Brush& brush) {
+    QPolygonF outline;
+    for (const DevicePoint& corner : corners) outline << QPointF(corner.x, corner.y);
+    painter_.save();
+    painter_.setRenderHint(QPainter::Antialiasing, false);
+    if (pen.style == PS_NULL)
+        painter_.setPen(Qt::NoPen);
+    else
+        painter_.setPen(QPen(colour(pen.colorRef), std::max(1, edge(pen.width)), Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    painter_.setBrush(brush.style == BS_NULL ? QBrush(Qt::NoBrush) : QBrush(colour(brush.colorRef)));
+    painter_.drawPolygon(outline, Qt::OddEvenFill);
+    painter_.restore();
 }
 
 double QPainterCanvas::text(DevicePoint reference, std::u16string_view text, const TextStyle& style,

@@ -16,6 +16,8 @@ public:
 
     void rectangle(const formats::wmf::DeviceRect& bounds, const formats::wmf::Pen& pen,
                    const formats::wmf::Brush& brush) override;
+    void polygon(std::span<const formats::wmf::DevicePoint> corners, const formats::wmf::Pen& pen,
+                 const formats::wmf::Brush& brush) override;
     double text(formats::wmf::DevicePoint reference, std::u16string_view text, const formats::wmf::TextStyle& style,
                 std::span<const double> advances, const formats::wmf::DeviceRect* clip) override;
     void bitmap(const formats::wmf::DeviceRect& destination, const formats::Image& source,

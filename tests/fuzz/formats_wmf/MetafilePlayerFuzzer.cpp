@@ -10,6 +10,11 @@ namespace {
 class NullCanvas : public fg::formats::wmf::Canvas {
 public:
     void rectangle(const fg::formats::wmf::DeviceRect&, const fg::formats::wmf::Pen&, const fg::formats::wmf::Brush&) override {}
+    void polygon(std::span<const fg::formats::wmf::DevicePoint> corners, const fg::formats::wmf::Pen&,
+                 const fg::formats::wmf::Brush&) override {
+        // Only polygons that enclose something are handed over.
+        if (corners.size() < 3) __builtin_trap();
+    }
     double text(fg::formats::wmf::DevicePoint, std::u16string_view text, const fg::formats::wmf::TextStyle&,
                 std::span<const double> advances, const fg::formats::wmf::DeviceRect*) override {
         double sum = 0;

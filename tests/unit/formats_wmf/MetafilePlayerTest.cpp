@@ -194,3 +194,52 @@ TEST(MetafilePlayer, MissingEndRecordEndsAtTheEndOfTheBytes) {
     RecordingCanvas canvas = playOnto(metafile);
     EXPECT_EQ(canvas.rectangles.size(), 1u);
 }
+
+TEST(MetafilePlayer, PolygonsAreMappedAndDrawnWithTheSelectedPenAndBrush) {
+    MetafileWriter w = anisotropic(200, 100);
+    w.selectObject(w.createPenIndirect(PS_NULL, 0, 0));
+    w.selectObject(w.createBrushIndirect(BS_SOLID, 0x00123456));
+    const Point16 triangle[] = {{0, 0}, {200, 50}, {0, 100}};
+    w.polygon(triangle);
+    RecordingCanvas canvas = playOnto(std::move(w).finish(), {10, 10, 110, 60});
+    ASSERT_EQ(canvas.polygons.size(), 1u);
+    const PolygonCall& p = canvas.polygons[0];
+    ASSERT_EQ(p.corners.size(), 3u);
+    EXPECT_DOUBLE_EQ(p.corners[1].x, 110);
+    EXPECT_DOUBLE_EQ(p.corners[1].y, 35);
+    EXPECT_DOUBLE_EQ(p.corners[2].y, 60);
+    EXPECT_EQ(p.pen.style, PS_NULL);
+    EXPECT_EQ(p.brush.colorRef, 0x00123456u);
+}
+
+TEST(MetafilePlayer, PolygonCountsThatTheRecordCannotHoldStopThePlaying) {
+    // A polygon record whose point count is patched: the count is the first
+    // parameter word, after the 6-byte record header.
+    MetafileWriter w = anisotropic(10, 10);
+    w.rectangle({0, 0, 5, 5});
+    const Point16 triangle[] = {{0, 0}, {5, 0}, {0, 5}};
+    w.polygon(triangle);
+    const ByteVector good = std::move(w).finish();
+    const std::size_t count = good.size() - 6 /* META_EOF */ - (6 + 2 + 3 * 4) + 6;
+    struct Case {
+        const char* name;
+        std::int16_t points;
+        bool ok;
+        std::size_t polygons;
+    };
+    const Case cases[] = {
+        {"as written", 3, true, 1},
+        {"more points than the record holds", 4, false, 0},
+        {"negative count", -1, false, 0},
+        {"two points enclose nothing", 2, true, 0},
+    };
+    for (const Case& c : cases) {
+        ByteVector bytes = good;
+        bytes[count] = static_cast<std::byte>(c.points & 0xFF);
+        bytes[count + 1] = static_cast<std::byte>((c.points >> 8) & 0xFF);
+        RecordingCanvas canvas;
+        EXPECT_EQ(play(bytes, canvas, {0, 0, 10, 10}).ok(), c.ok) << c.name;
+        EXPECT_EQ(canvas.rectangles.size(), 1u) << c.name << ": what came before is drawn";
+        EXPECT_EQ(canvas.polygons.size(), c.polygons) << c.name;
+    }
+}

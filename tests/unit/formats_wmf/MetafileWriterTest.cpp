@@ -76,6 +76,25 @@ TEST(MetafileWriter, RefusesToDeleteAnObjectThatDoesNotExist) {
     EXPECT_THROW(w.deleteObject(0), std::logic_error);
 }
 
+TEST(MetafileWriter, PolygonStoresItsCountThenEachCornerAsXThenY) {
+    MetafileWriter w;
+    const Point16 corners[] = {{1, -2}, {300, 4}, {5, 6}};
+    w.polygon(corners);
+    const ByteVector metafile = std::move(w).finish();
+    const auto recs = records(metafile);
+    ASSERT_EQ(recs.size(), 2u);
+    EXPECT_EQ(recs[0], (std::pair<std::uint32_t, std::uint16_t>{3 + 1 + 3 * 2, META_POLYGON}));
+    ByteReader r(metafile);
+    ASSERT_TRUE(r.skip(18 + 6).ok());
+    EXPECT_EQ(*r.i16(), 3);
+    EXPECT_EQ(*r.i16(), 1);
+    EXPECT_EQ(*r.i16(), -2);
+    EXPECT_EQ(*r.i16(), 300);
+
+    const Point16 line[] = {{0, 0}, {1, 1}};
+    EXPECT_THROW(MetafileWriter().polygon(line), std::logic_error);
+}
+
 TEST(PlaceableHeader, RoundTripKeepsTheBoxAndTheMetafile) {
     ByteVector metafile = MetafileWriter().finish();
     ByteVector file = writePlaceableMetafile({0, 0, 11160, 1235, 1440}, metafile);

@@ -14,6 +14,12 @@ struct RectangleCall {
     Brush brush;
 };
 
+struct PolygonCall {
+    std::vector<DevicePoint> corners;
+    Pen pen;
+    Brush brush;
+};
+
 struct TextCall {
     DevicePoint reference;
     std::u16string text;
@@ -36,11 +42,15 @@ public:
     double characterAdvance = 10;
 
     std::vector<RectangleCall> rectangles;
+    std::vector<PolygonCall> polygons;
     std::vector<TextCall> texts;
     std::vector<BitmapCall> bitmaps;
 
     void rectangle(const DeviceRect& bounds, const Pen& pen, const Brush& brush) override {
         rectangles.push_back({bounds, pen, brush});
+    }
+    void polygon(std::span<const DevicePoint> corners, const Pen& pen, const Brush& brush) override {
+        polygons.push_back({{corners.begin(), corners.end()}, pen, brush});
     }
     double text(DevicePoint reference, std::u16string_view text, const TextStyle& style,
                 std::span<const double> advances, const DeviceRect* clip) override {

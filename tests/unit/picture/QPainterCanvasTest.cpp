@@ -49,17 +49,19 @@ TEST(QPainterCanvas, OutlineAndFillKeepTheirOwnColours) {
         std::int16_t penWidth;
         QRect painted;   // every pixel of the rectangle's footprint
         int outline;     // pixels of pen colour from each outer edge
+        std::uint16_t brushStyle;
     };
     const Case cases[] = {
-        {"one pixel pen", PS_SOLID, 1, QRect(QPoint(2, 2), QPoint(9, 9)), 1},
-        {"inside frame of three", PS_INSIDEFRAME, 3, QRect(QPoint(2, 2), QPoint(9, 9)), 3},
-        {"centred pen of three", PS_SOLID, 3, QRect(QPoint(1, 1), QPoint(10, 10)), 3},
-        {"no pen: one short", PS_NULL, 1, QRect(QPoint(2, 2), QPoint(8, 8)), 0},
+        {"one pixel pen", PS_SOLID, 1, QRect(QPoint(2, 2), QPoint(9, 9)), 1, BS_SOLID},
+        {"inside frame of three", PS_INSIDEFRAME, 3, QRect(QPoint(2, 2), QPoint(9, 9)), 3, BS_SOLID},
+        {"centred pen of three", PS_SOLID, 3, QRect(QPoint(1, 1), QPoint(10, 10)), 3, BS_SOLID},
+        {"no pen: one short", PS_NULL, 1, QRect(QPoint(2, 2), QPoint(8, 8)), 0, BS_SOLID},
+        {"no brush: the outline alone", PS_SOLID, 2, QRect(QPoint(2, 2), QPoint(10, 10)), 2, BS_NULL},
     };
     for (const Case& c : cases) {
         MetafileWriter w;
         w.selectObject(w.createPenIndirect(c.penStyle, c.penWidth, 0x000000FF));
-        w.selectObject(w.createBrushIndirect(BS_SOLID, 0x00FF0000));
+        w.selectObject(w.createBrushIndirect(c.brushStyle, 0x00FF0000));
         w.rectangle({2, 2, 10, 10});
         const QImage image = render(std::move(w).finish(), QSize(12, 12));
         for (int y = 0; y < 12; ++y)
@@ -67,11 +69,23 @@ TEST(QPainterCanvas, OutlineAndFillKeepTheirOwnColours) {
                 QRgb expected = kBackground;
                 if (c.painted.contains(x, y)) {
                     const bool onOutline = !c.painted.adjusted(c.outline, c.outline, -c.outline, -c.outline).contains(x, y);
-                    expected = onOutline ? 0xFFFF0000 : 0xFF0000FF;
+                    expected = onOutline ? 0xFFFF0000 : c.brushStyle == BS_NULL ? kBackground : 0xFF0000FF;
                 }
                 ASSERT_EQ(image.pixel(x, y), expected) << c.name << " at " << x << "," << y;
             }
     }
+}
+
+TEST(QPainterCanvas, PolygonsFillInsideTheirOutlineOnly) {
+    MetafileWriter w;
+    w.selectObject(w.createPenIndirect(PS_SOLID, 1, 0x000000FF));
+    w.selectObject(w.createBrushIndirect(BS_SOLID, 0x0000FF00));
+    const Point16 triangle[] = {{2, 2}, {18, 2}, {2, 18}};
+    w.polygon(triangle);
+    const QImage image = render(std::move(w).finish(), QSize(20, 20));
+    EXPECT_EQ(image.pixel(2, 10), 0xFFFF0000) << "the outline";
+    EXPECT_EQ(image.pixel(5, 5), 0xFF00FF00) << "the inside";
+    EXPECT_EQ(image.pixel(15, 15), kBackground) << "beyond the slanted edge";
 }
 
 TEST(QPainterCanvas, MaskThenInvertDrawsTheIconOpaqueOverAnyBackground) {

@@ -267,6 +267,7 @@ TEST(ShowReachability, ClickDestinationsCoverButtonsAndBareArea) {
                        slideOf(false)};
     Show show = play(document);
     EXPECT_EQ(show.clickDestinations(1), (std::vector<std::size_t>{3}));
+    EXPECT_EQ(show.reachableFrom(1), (std::vector<std::size_t>{1, 3})) << "no link leads to the hidden slide";
     document.slides[0].shapes.push_back(fullSlideShape(Fill::HitTestedUnfilled, jumpTo(1)));
     document.slides[0].shapes.push_back(boxShape(0, 0, 1000, 1000, u"first", jumpTo(3)));
     Show covered = play(document);
