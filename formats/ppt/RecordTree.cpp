@@ -1,5 +1,9 @@
 #include "formats/ppt/RecordTree.h"
 
+#include "formats/core/Hex.h"
+
+#include <string>
+
 namespace fg::formats::ppt {
 namespace {
 
@@ -14,10 +18,15 @@ Status readChildren(RecordNode& node, ByteReader body, int depth) {
 }
 
 Result<RecordNode> readNode(ByteReader& in, int depth) {
-    if (depth > RecordTree::kMaxDepth) return in.fail("records nested too deeply");
+    if (depth > RecordTree::kMaxDepth)
+        return in.fail("records nested deeper than " + std::to_string(RecordTree::kMaxDepth) + " levels");
     RecordNode node;
     node.offset = in.absoluteOffset();
     FG_TRY(node.header, RecordHeader::read(in));
+    if (node.header.recLen > in.remaining())
+        return Error{"record of type " + hex(node.header.recType) + " claims " + std::to_string(node.header.recLen) +
+                         " bytes, " + std::to_string(in.remaining()) + " left in its " + (depth == 0 ? "stream" : "container"),
+                     node.offset};
     FG_TRY(ByteReader body, in.sub(node.header.recLen));
     node.body = body.data();
     if (node.header.isContainer()) FG_CHECK(readChildren(node, body, depth));
