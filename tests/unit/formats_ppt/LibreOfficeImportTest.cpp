@@ -6,75 +6,25 @@
 
 #include "formats/core/Cp1251.h"
 #include "formats/ppt/PresentationWriter.h"
+#include "tests/support/ExternalPrograms.h"
 #include "tests/unit/formats_ppt/SampleDocuments.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
-#include <spawn.h>
 #include <regex>
-#include <sstream>
-#include <sys/wait.h>
-#include <unistd.h>
 
 using namespace fg::formats;
 using namespace fg::formats::ppt;
 namespace fs = std::filesystem;
-
-extern char** environ;
+using fg::testing::findProgram;
+using fg::testing::readText;
+using fg::testing::runProgram;
 
 namespace {
 
-std::string findProgram(const char* name) {
-    const char* path = std::getenv("PATH");
-    std::stringstream dirs(path ? path : "");
-    std::string dir;
-    while (std::getline(dirs, dir, ':'))
-        if (!dir.empty() && ::access((fs::path(dir) / name).c_str(), X_OK) == 0) return fs::path(dir) / name;
-    return {};
-}
-
-// Runs a program without a shell, its output into a file; returns its exit status.
-int run(const std::vector<std::string>& args, const fs::path& output) {
-    std::vector<char*> argv;
-    for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
-    pid_t pid = 0;
-    int status = -1;
-    if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0) waitpid(pid, &status, 0);
-    posix_spawn_file_actions_destroy(&actions);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
-std::string readText(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 std::string utf8(std::u16string_view text) { return utf16ToUtf8(text); }
-
-class TemporaryFolder {
-public:
-    TemporaryFolder() {
-        std::string pattern = (fs::temp_directory_path() / "fg-ppt-XXXXXX").string();
-        if (::mkdtemp(pattern.data())) path_ = pattern;
-    }
-    ~TemporaryFolder() {
-        std::error_code ignored;
-        if (!path_.empty()) fs::remove_all(path_, ignored);
-    }
-    const fs::path& path() const { return path_; }
-
-private:
-    fs::path path_;
-};
 
 }  // namespace
 
@@ -150,9 +100,6 @@ std::string pageStyleOf(const std::string& flat, const std::string& page) {
 class LibreOfficeImport : public ::testing::Test {
 protected:
     void SetUp() override {
-        helper_ = std::getenv("FG_LIBREOFFICE_HELPER");
-        ASSERT_NE(helper_, nullptr) << "FG_LIBREOFFICE_HELPER names tests/support/libreoffice.py";
-        ASSERT_FALSE(python_.empty()) << "needs python3";
         ASSERT_FALSE(findProgram("soffice").empty()) << "needs soffice (libreoffice-impress)";
         ASSERT_FALSE(folder_.path().empty());
     }
@@ -161,17 +108,11 @@ protected:
 
     // LibreOffice's log when the conversion fails, else nothing.
     std::string convert(const char* format) const {
-        const fs::path log = folder() / (std::string(format) + ".log");
-        const int status = run({python_, helper_, "convert", "--to", format, "--outdir", folder().string(), "--profile",
-                                (folder() / "profile").string(), (folder() / "test.ppt").string()},
-                               log);
-        return status == 0 ? std::string() : readText(log);
+        return fg::testing::convertWithLibreOffice(folder() / "test.ppt", format, folder() / "profile");
     }
 
 private:
-    const char* helper_ = nullptr;
-    const std::string python_ = findProgram("python3");
-    TemporaryFolder folder_;
+    fg::testing::TemporaryFolder folder_;
 };
 
 TEST_F(LibreOfficeImport, ShowsTheShownSlidesWithTheirLinksHiddenFlagsAndTimings) {
@@ -186,10 +127,10 @@ TEST_F(LibreOfficeImport, ShowsTheShownSlidesWithTheirLinksHiddenFlagsAndTimings
     const fs::path pdf = folder() / "test.pdf";
     ASSERT_TRUE(fs::exists(pdf));
     // The hidden slide is left out of the PDF.
-    ASSERT_EQ(run({pdfinfo, pdf.string()}, folder() / "info.txt"), 0);
+    ASSERT_EQ(runProgram({pdfinfo, pdf.string()}, folder() / "info.txt"), 0);
     EXPECT_NE(readText(folder() / "info.txt").find("Pages:           3\n"), std::string::npos)
         << readText(folder() / "info.txt");
-    ASSERT_EQ(run({pdftotext, pdf.string(), "-"}, folder() / "text.txt"), 0);
+    ASSERT_EQ(runProgram({pdftotext, pdf.string(), "-"}, folder() / "text.txt"), 0);
     std::vector<std::string> pages;
     std::stringstream text(readText(folder() / "text.txt"));
     for (std::string page; std::getline(text, page, '\f');) pages.push_back(page);
