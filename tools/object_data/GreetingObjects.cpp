@@ -58,7 +58,6 @@ model::Presentation titleDocument(std::u16string title, const std::vector<std::u
 
 std::vector<GreetingObject> greetingObjects(const formats::Image& icon32) {
     const FileTime listeningSaved = at({2007, 12, 26, 10, 58, 30, 46});
-    const FileTime wishesSaved = at({2010, 7, 24, 13, 45, 34, 546});
     return {
         {"listening-test.obj",
          {titleDocument(u"Listening test: hear it, don't see it",
@@ -67,12 +66,12 @@ std::vector<GreetingObject> greetingObjects(const formats::Image& icon32) {
                         before(listeningSaved, 343)),
           icon32, "C:\\DOCUME~1\\ADMINI~1\\RABOCH~1\\QDKICON\\QDK32A.ICO", listeningSaved,
           at({2010, 7, 24, 13, 46, 16, 546})}},
-        {"seasonal-wishes.obj",
-         {titleDocument(u"Awesome Christmas wishes",
-                        {u"Классные пожелания к Рождеству с переводом.", u"Эта презентация ещё готовится."},
-                        before(wishesSaved, 78)),
-          icon32, "C:\\PROGRA~1\\MICROS~2\\OFFICE11\\PPTICO.EXE", wishesSaved, at({2010, 7, 24, 13, 46, 16, 671})}},
     };
+}
+
+PresentationObject seasonalWishesObject(const formats::Image& icon32, model::Presentation document) {
+    return {std::move(document), icon32, "C:\\PROGRA~1\\MICROS~2\\OFFICE11\\PPTICO.EXE",
+            at({2010, 7, 24, 13, 45, 34, 546}), at({2010, 7, 24, 13, 46, 16, 671})};
 }
 
 }  // namespace fg::tools

@@ -1,7 +1,7 @@
 #pragma once
 // The greeting screen's two presentation objects: the listening test of the
-// lower box and the seasonal wishes of the upper one. Until the documents
-// themselves are authored, each holds a title slide naming what it will be.
+// lower box and the seasonal wishes of the upper one. Until the listening
+// test is authored, it holds a title slide naming what it will be.
 
 #include "tools/object_data/EmbeddedObjects.h"
 
@@ -15,5 +15,9 @@ struct GreetingObject {
 };
 
 std::vector<GreetingObject> greetingObjects(const formats::Image& icon32);
+
+// The seasonal wishes' object around its document.
+inline constexpr const char* kSeasonalWishesFile = "seasonal-wishes.obj";
+PresentationObject seasonalWishesObject(const formats::Image& icon32, formats::ppt::model::Presentation document);
 
 }  // namespace fg::tools

@@ -24,9 +24,11 @@ model::Text wishText(const Wish& wish, std::uint16_t englishSize, std::uint16_t 
              line(wish.russian, style(kTahoma, russianSize, kPlain, colour::kBlack))}};
 }
 
-// The estimated height of the text in a box 10 in wide, in inches.
+// The estimated height of the text in the 10 in wide box, in inches. The
+// lines are laid out 8 in wide: where a wider face stands in for Tahoma (a
+// reader without it), the text still fits.
 double textHeight(const model::Text& text) {
-    const model::Rect wide = place(0, 0, 10, 7.5);
+    const model::Rect wide = place(0, 0, 8, 7.5);
     int units = 2 * render::kTextInsetY;
     for (const model::Paragraph& paragraph : text.paragraphs) {
         const std::size_t lines = render::layOutText({{paragraph}}, wide, render::VerticalAnchor::Top).size();
