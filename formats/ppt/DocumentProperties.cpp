@@ -18,7 +18,6 @@ namespace {
 // Headings of the document parts, as the document summary lists them.
 constexpr std::u16string_view kFontsHeading = u"Использованные шрифты";
 constexpr std::u16string_view kDesignHeading = u"Шаблон оформления";
-constexpr std::u16string_view kServersHeading = u"Внедренные OLE-серверы";
 constexpr std::u16string_view kSlideTitlesHeading = u"Заголовки слайдов";
 
 // The thumbnail's clipboard format and mapping mode.
@@ -28,11 +27,16 @@ constexpr std::int32_t kHimetricPerInch = 2540;
 
 bool isSpace(char16_t c) { return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r' || c == u'\v'; }
 
-// Property strings in the property set's code page.
-Result<std::string> ansi(std::u16string_view text, const char* what) {
+// Property strings in the property set's code page: 1251, or UTF-8.
+Result<std::string> encodeIn(std::uint16_t codePage, std::u16string_view text, const char* what) {
+    if (codePage == DocumentProperties::kUtf8CodePage) return utf16ToUtf8(text);
     auto encoded = encodeCp1251(text);
     if (!encoded.ok()) return Error{std::string(what) + ": " + encoded.error().what, 0};
     return std::move(encoded).value();
+}
+
+Result<std::string> ansi(std::u16string_view text, const char* what) {
+    return encodeIn(DocumentProperties::kCodePage, text, what);
 }
 
 Result<ole::ClipboardData> thumbnail(Bytes placeableMetafile) {
@@ -115,16 +119,21 @@ Result<ByteVector> DocumentProperties::documentSummaryInformation(const model::P
         if (std::find(servers.begin(), servers.end(), object.clipboardName) == servers.end())
             servers.push_back(object.clipboardName);
 
-    FG_TRY(std::string format, ansi(presentation.properties.presentationFormat, "presentation format"));
+    const std::uint16_t codePage = presentation.properties.documentSummaryCodePage;
+    if (codePage != kCodePage && codePage != kUtf8CodePage)
+        return Error{"document summary code page " + std::to_string(codePage) + " is neither 1251 nor 65001", 0};
+    auto encode = [codePage](std::u16string_view text, const char* what) { return encodeIn(codePage, text, what); };
+    const auto codePageValue = static_cast<std::int16_t>(codePage);
+    FG_TRY(std::string format, encode(presentation.properties.presentationFormat, "presentation format"));
     std::vector<VariantValue> headings;
     std::vector<std::string> parts;
     auto addPart = [&](std::u16string_view heading, const std::vector<std::u16string>& names) -> Status {
         if (names.empty()) return success();
-        FG_TRY(std::string encodedHeading, ansi(heading, "heading"));
+        FG_TRY(std::string encodedHeading, encode(heading, "heading"));
         headings.emplace_back(std::in_place_type<std::string>, std::move(encodedHeading));
         headings.emplace_back(std::in_place_type<std::int32_t>, static_cast<std::int32_t>(names.size()));
         for (const std::u16string& name : names) {
-            FG_TRY(std::string encoded, ansi(name, "document part"));
+            FG_TRY(std::string encoded, encode(name, "document part"));
             parts.push_back(std::move(encoded));
         }
         return success();
@@ -134,15 +143,19 @@ Result<ByteVector> DocumentProperties::documentSummaryInformation(const model::P
     for (const model::Slide& slide : presentation.slides) titles.push_back(slide.title);
     FG_CHECK(addPart(kFontsHeading, presentation.fonts));
     FG_CHECK(addPart(kDesignHeading, {presentation.designName}));
-    FG_CHECK(addPart(kServersHeading, servers));
+    FG_CHECK(addPart(presentation.properties.serversHeading, servers));
     FG_CHECK(addPart(kSlideTitlesHeading, titles));
 
+    const std::int32_t paragraphs = presentation.properties.paragraphCount != 0 ? presentation.properties.paragraphCount
+                                                                                : paragraphCount(presentation);
+    const auto notesCount = static_cast<std::int32_t>(std::count_if(
+        presentation.slides.begin(), presentation.slides.end(), [](const model::Slide& slide) { return slide.notesPage; }));
     std::vector<Property> properties{
-        {PropertySet::PID_CODEPAGE, kCodePage},
+        {PropertySet::PID_CODEPAGE, codePageValue},
         {PIDDSI_PRESFORMAT, std::move(format)},
-        {PIDDSI_PARCOUNT, paragraphCount(presentation)},
+        {PIDDSI_PARCOUNT, paragraphs},
         {PIDDSI_SLIDECOUNT, slideCount},
-        {PIDDSI_NOTECOUNT, std::int32_t{0}},
+        {PIDDSI_NOTECOUNT, notesCount},
         {PIDDSI_HIDDENCOUNT, hiddenCount},
         {PIDDSI_MMCLIPCOUNT, static_cast<std::int32_t>(presentation.clips.size())},
         {PIDDSI_SCALE, false},
@@ -150,7 +163,7 @@ Result<ByteVector> DocumentProperties::documentSummaryInformation(const model::P
         {PIDDSI_DOCPARTS, std::move(parts)},
     };
     if (!presentation.properties.company.empty()) {
-        FG_TRY(std::string company, ansi(presentation.properties.company, "company"));
+        FG_TRY(std::string company, encode(presentation.properties.company, "company"));
         properties.push_back({PIDDSI_COMPANY, std::move(company)});
     }
     properties.push_back({PIDDSI_LINKSDIRTY, false});
@@ -166,7 +179,7 @@ Result<ByteVector> DocumentProperties::documentSummaryInformation(const model::P
     // so padding as large as that offset keeps the whole hyperlink list.
     ole::PropertySection user{ole::FMTID_UserDefinedProperties,
                               {{PropertySet::PID_DICTIONARY, ole::Dictionary{{{kHyperlinksId, kHyperlinksName}}}},
-                               {PropertySet::PID_CODEPAGE, kCodePage},
+                               {PropertySet::PID_CODEPAGE, codePageValue},
                                {kHyperlinksId, ole::Blob{hyperlinks.pidHlinks()}}}};
     const std::size_t userOffset = PropertySet::kHeaderSize + 2 * PropertySet::kSectionEntrySize + PropertySet::sectionSize(summary);
     user.properties.push_back({kPaddingId, ole::Blob{ByteVector((userOffset + 3) / 4 * 4)}});

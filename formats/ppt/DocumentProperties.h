@@ -2,8 +2,10 @@
 // The two property-set streams of a presentation: the summary (title,
 // author, times, word count, thumbnail, application) and the document
 // summary (counts, fonts, design, embedded servers, slide titles, and the
-// hyperlink list of the user-defined section), in code page 1251. Every
-// count is taken from the presentation itself.
+// hyperlink list of the user-defined section). The summary is in code page
+// 1251, the document summary in 1251 or UTF-8 (65001). Every count but the
+// paragraphs (which a presentation may state) is taken from the
+// presentation itself.
 
 #include "formats/core/Result.h"
 #include "formats/ppt/model/Presentation.h"
@@ -14,6 +16,7 @@ namespace fg::formats::ppt {
 class DocumentProperties {
 public:
     static constexpr std::int16_t kCodePage = 1251;
+    static constexpr std::uint16_t kUtf8CodePage = 65001;
 
     // Summary properties, named as the format names them.
     static constexpr std::uint32_t PIDSI_TITLE = 2;
@@ -45,7 +48,8 @@ public:
     static constexpr std::uint32_t kPaddingId = 3;
     static constexpr char kHyperlinksName[] = "_PID_HLINKS";
 
-    // Fail when a text has a character outside code page 1251 or the
+    // Fail when a text has a character outside code page 1251 (where that
+    // is the code page), the document summary's code page is another, or the
     // thumbnail is not a placeable metafile.
     static Result<ByteVector> summaryInformation(const model::Presentation& presentation);
     static Result<ByteVector> documentSummaryInformation(const model::Presentation& presentation,

@@ -150,8 +150,8 @@ struct InteractiveInfoAtom {
     friend bool operator==(const InteractiveInfoAtom&, const InteractiveInfoAtom&) = default;
 };
 
-// How a shape enters in the slide show; used here for clips that start by
-// themselves.
+// How a shape enters in the slide show: its step in the slide's animation
+// order, the effect, a sound, and for a clip whether the step plays it.
 struct AnimationInfoAtom {
     static constexpr RecordType kType = RecordType::AnimationInfoAtom;
     static constexpr std::uint8_t kVersion = 1;
@@ -162,6 +162,8 @@ struct AnimationInfoAtom {
     static constexpr std::uint16_t fPlay = 0x0100;
     static constexpr std::uint16_t fSynchronous = 0x0400;
     static constexpr std::uint16_t fHide = 0x1000;
+    static constexpr std::uint8_t kBuildNone = 0;
+    static constexpr std::uint8_t kBuildWholeShape = 1;
 
     std::uint32_t dimColor = 0x07000000;  // not dimmed
     std::uint16_t flags = 0;

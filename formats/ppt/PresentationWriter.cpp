@@ -3,6 +3,7 @@
 #include "formats/ppt/DocumentAtoms.h"
 #include "formats/ppt/DocumentProperties.h"
 #include "formats/ppt/ExObjectAtoms.h"
+#include "formats/ppt/ShowAtoms.h"
 #include "formats/ppt/SlideAtoms.h"
 #include "formats/ppt/TextAtoms.h"
 #include "formats/ppt/Zlib.h"
@@ -13,13 +14,17 @@
 #include "formats/ppt/writer/ShapeWriter.h"
 #include "formats/ppt/writer/Validation.h"
 
+#include <algorithm>
 #include <limits>
+#include <string>
 
 namespace fg::formats::ppt {
 namespace {
 
 constexpr std::uint16_t kSlideListInstance = 0;
 constexpr std::uint16_t kMasterListInstance = 1;
+constexpr std::uint16_t kNotesListInstance = 2;
+constexpr std::uint16_t kSoundCollectionInstance = 5;
 constexpr std::uint16_t kTextFont = 0;
 constexpr std::uint16_t kMenuNameText = 1;
 constexpr std::uint16_t kProgIdText = 2;
@@ -69,7 +74,15 @@ Record slideList(std::uint16_t instance, const std::vector<SlidePersistAtom>& at
     return list;
 }
 
-Record mainMaster(Record drawing) {
+ColorSchemeAtom colorScheme(const model::ColorScheme& scheme) {
+    ColorSchemeAtom atom;
+    const auto colors = scheme.colors();
+    for (std::size_t i = 0; i < colors.size(); ++i)
+        atom.rgSchemeColor[i] = ColorStruct{colors[i].red, colors[i].green, colors[i].blue};
+    return atom;
+}
+
+Record mainMaster(Record drawing, const ColorSchemeAtom& scheme) {
     SlideAtom atom;
     atom.geom = SlideAtom::SL_TitleBody;
     Record master = Record::container(RecordType::MainMaster, {toRecord(atom)});
@@ -81,11 +94,11 @@ Record mainMaster(Record drawing) {
     master.add(masterStyle(TextType::HalfBody, TextPFException::kAlignLeft, 28, kSchemeText));
     master.add(masterStyle(TextType::QuarterBody, TextPFException::kAlignLeft, 24, kSchemeText));
     master.add(std::move(drawing));
-    master.add(toRecord(ColorSchemeAtom{}));
+    master.add(toRecord(scheme));
     return master;
 }
 
-SlideShowSlideInfoAtom showInfo(const model::Slide& slide) {
+SlideShowSlideInfoAtom showInfo(const model::Slide& slide, const std::vector<model::EmbeddedSound>& sounds) {
     SlideShowSlideInfoAtom info;
     // A time is kept even with the automatic advance off, where it has no effect.
     info.slideTime = static_cast<std::int32_t>(slide.advance.milliseconds);
@@ -98,16 +111,66 @@ SlideShowSlideInfoAtom showInfo(const model::Slide& slide) {
         case model::Transition::Effect::BoxOut: info.effectType = SlideShowSlideInfoAtom::kEffectBox; break;
     }
     info.speed = static_cast<std::uint8_t>(slide.transition.speed);
+    if (slide.transition.sound) {
+        info.soundIdRef = sounds[*slide.transition.sound].number;
+        info.flags |= SlideShowSlideInfoAtom::fSound;
+        if (slide.transition.loopSound) info.flags |= SlideShowSlideInfoAtom::fLoopSound;
+    }
     return info;
 }
 
-Record slideRecord(const model::Slide& slide, Record drawing, std::uint32_t masterId) {
+struct SlideRefs {
+    std::uint32_t masterId = 0;
+    std::uint32_t notesId = 0;  // 0: no notes page
+};
+
+Record slideRecord(const model::Presentation& p, const model::Slide& slide, Record drawing, const SlideRefs& refs,
+                   const ColorSchemeAtom& scheme) {
     SlideAtom atom;
     atom.geom = SlideAtom::SL_Blank;
-    atom.masterIdRef = masterId;
+    atom.masterIdRef = refs.masterId;
+    atom.notesIdRef = refs.notesId;
     atom.slideFlags = SlideAtom::fMasterObjects | SlideAtom::fMasterScheme | SlideAtom::fMasterBackground;
-    return Record::container(RecordType::Slide, {toRecord(atom), toRecord(showInfo(slide)), std::move(drawing),
-                                                 toRecord(ColorSchemeAtom{})});
+    return Record::container(RecordType::Slide, {toRecord(atom), toRecord(showInfo(slide, p.sounds)), std::move(drawing),
+                                                 toRecord(scheme)});
+}
+
+// An empty notes page of the slide `slideId`, following its master.
+Record notesRecord(std::uint32_t slideId, Record drawing, const ColorSchemeAtom& scheme) {
+    const NotesAtom atom{slideId, SlideAtom::fMasterObjects | SlideAtom::fMasterScheme | SlideAtom::fMasterBackground};
+    return Record::container(RecordType::Notes, {toRecord(atom), std::move(drawing), toRecord(scheme)});
+}
+
+Record soundCollection(const std::vector<model::EmbeddedSound>& sounds) {
+    SoundCollectionAtom atom;
+    for (const model::EmbeddedSound& sound : sounds)
+        atom.soundIdSeed = std::max(atom.soundIdSeed, static_cast<std::int32_t>(sound.number));
+    Record collection = Record::container(RecordType::SoundCollection, {toRecord(atom)}, kSoundCollectionInstance);
+    for (const model::EmbeddedSound& sound : sounds) {
+        const std::string number = std::to_string(sound.number);
+        collection.add(Record::container(
+            RecordType::Sound, {toRecord(CString{SoundStrings::kName, sound.name}),
+                                toRecord(CString{SoundStrings::kExtension, sound.extension}),
+                                toRecord(CString{SoundStrings::kNumber, std::u16string(number.begin(), number.end())}),
+                                Record::atom(RecordType::SoundData, sound.wave)}));
+    }
+    return collection;
+}
+
+SlideShowDocInfoAtom showSettings(const model::ShowSettings& settings, std::size_t slideCount) {
+    SlideShowDocInfoAtom atom;
+    atom.penRed = settings.penColor.red;
+    atom.penGreen = settings.penColor.green;
+    atom.penBlue = settings.penColor.blue;
+    atom.startSlide = 1;
+    atom.endSlide = static_cast<std::int16_t>(slideCount);
+    if (settings.useTimings) atom.flags |= SlideShowDocInfoAtom::fAutoAdvance;
+    if (!settings.animations) atom.flags |= SlideShowDocInfoAtom::fWillSkipBuilds;
+    if (!settings.narration) atom.flags |= SlideShowDocInfoAtom::fWillSkipNarration;
+    if (settings.loopUntilStopped) atom.flags |= SlideShowDocInfoAtom::fLoopContinuously;
+    if (settings.mode == model::ShowSettings::Mode::Window) atom.flags |= SlideShowDocInfoAtom::fBrowseMode;
+    if (settings.mode == model::ShowSettings::Mode::Kiosk) atom.flags |= SlideShowDocInfoAtom::fKioskMode;
+    return atom;
 }
 
 Record linkedClip(const model::LinkedClip& clip, std::uint32_t exObjId) {
@@ -154,9 +217,18 @@ Result<PresentationStreams> PresentationWriter::write(const model::Presentation&
         slideAtoms.push_back({ids.persist(), SlidePersistAtom::kNonOutlineData, 0, ids.slide()});
         slideIds.push_back(slideAtoms.back().slideId);
     }
+    // Notes pages after the slides, numbered in the slides' range.
+    std::vector<SlidePersistAtom> notesAtoms;
+    std::vector<std::uint32_t> notesIds(p.slides.size(), 0);
+    for (std::size_t i = 0; i < p.slides.size(); ++i)
+        if (p.slides[i].notesPage) {
+            notesAtoms.push_back({ids.persist(), 0, 0, ids.slide()});
+            notesIds[i] = notesAtoms.back().slideId;
+        }
     std::vector<std::uint32_t> objectPersist;
     for (std::size_t i = 0; i < p.embeddedObjects.size(); ++i) objectPersist.push_back(ids.persist());
     const std::uint32_t masterId = ids.master();
+    const ColorSchemeAtom scheme = colorScheme(p.colorScheme);
 
     // Outside objects: the embedded documents, the clips, then the
     // hyperlinks as the shapes use them.
@@ -184,10 +256,14 @@ Result<PresentationStreams> PresentationWriter::write(const model::Presentation&
             const auto action = effectiveAction(shape);
             if (action && action->kind != model::ClickAction::Kind::PlayMedia)
                 links.exHyperlinkId = hyperlinks.add(*action, ids, slideIds);
+            if (shape.entrance && shape.entrance->sound) links.entranceSoundId = p.sounds[*shape.entrance->sound].number;
             drawing.add(shapeRecord(shape, drawing.nextShapeId(), links));
         }
-        slides.push_back(slideRecord(slide, std::move(drawing).finish(), masterId));
+        slides.push_back(slideRecord(p, slide, std::move(drawing).finish(), {masterId, notesIds[slides.size()]}, scheme));
     }
+    std::vector<Record> notes;
+    for (std::size_t i = 0; i < p.slides.size(); ++i)
+        if (p.slides[i].notesPage) notes.push_back(notesRecord(slideIds[i], DrawingWriter(ids).finish(), scheme));
     FG_TRY(WrittenPictures writtenPictures, pictures.finish());
 
     Record objects = Record::container(RecordType::ExObjList,
@@ -203,7 +279,8 @@ Result<PresentationStreams> PresentationWriter::write(const model::Presentation&
     Record document = Record::container(RecordType::Document, {toRecord(documentAtom)});
     if (ids.exObjIdSeed() != 0) document.add(std::move(objects));
     document.add(environment(p));
-    Record masterRecord = mainMaster(std::move(masterDrawing).finish());
+    if (!p.sounds.empty()) document.add(soundCollection(p.sounds));
+    Record masterRecord = mainMaster(std::move(masterDrawing).finish(), scheme);
     Record notesMaster = Record::container(RecordType::Notes, {toRecord(NotesAtom{}), std::move(notesMasterDrawing).finish(),
                                                                toRecord(ColorSchemeAtom{})});
     Record handoutMaster = Record::container(RecordType::Handout, {std::move(handoutMasterDrawing).finish(),
@@ -213,16 +290,19 @@ Result<PresentationStreams> PresentationWriter::write(const model::Presentation&
     // Masters before slides: readers assign the lists by their order.
     document.add(slideList(kMasterListInstance, {{masterPersist, 0, 0, masterId}}));
     if (!slideAtoms.empty()) document.add(slideList(kSlideListInstance, slideAtoms));
+    if (!notesAtoms.empty()) document.add(slideList(kNotesListInstance, notesAtoms));
+    if (p.showSettings) document.add(toRecord(showSettings(*p.showSettings, p.slides.size())));
     document.add(Record::atom(RecordType::EndDocumentAtom, {}));
 
     // The persist objects in the order of their ids.
     std::vector<Record> persistObjects;
-    persistObjects.reserve(4 + slides.size() + p.embeddedObjects.size());
+    persistObjects.reserve(4 + slides.size() + notes.size() + p.embeddedObjects.size());
     persistObjects.push_back(std::move(document));
     persistObjects.push_back(std::move(masterRecord));
     persistObjects.push_back(std::move(notesMaster));
     persistObjects.push_back(std::move(handoutMaster));
     for (Record& slide : slides) persistObjects.push_back(std::move(slide));
+    for (Record& page : notes) persistObjects.push_back(std::move(page));
     for (const model::EmbeddedDocument& object : p.embeddedObjects) persistObjects.push_back(oleStorage(object));
 
     constexpr std::size_t kLimit = std::numeric_limits<std::uint32_t>::max();

@@ -27,6 +27,9 @@ namespace fg::formats::ppt {
     X(PPDrawing, 0x040C)                      \
     X(FontCollection, 0x07D5)                 \
     X(SoundCollection, 0x07E4)                \
+    X(SoundCollectionAtom, 0x07E5)            \
+    X(Sound, 0x07E6)                          \
+    X(SoundData, 0x07E7)                      \
     X(ColorSchemeAtom, 0x07F0)                \
     X(ExObjRefAtom, 0x0BC1)                   \
     X(TextHeaderAtom, 0x0F9F)                 \

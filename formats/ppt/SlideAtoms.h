@@ -37,6 +37,8 @@ struct SlideShowSlideInfoAtom {
     static constexpr std::size_t kWireSize = 16;
     static constexpr std::uint16_t fManualAdvance = 0x0001;
     static constexpr std::uint16_t fHidden = 0x0004;
+    static constexpr std::uint16_t fSound = 0x0010;
+    static constexpr std::uint16_t fLoopSound = 0x0040;
     static constexpr std::uint16_t fAutoAdvance = 0x0400;
     static constexpr std::uint8_t kEffectCut = 0;
     static constexpr std::uint8_t kEffectRandom = 1;

@@ -36,7 +36,9 @@ std::uint32_t HyperlinkList::add(const model::ClickAction& action, IdRegistry& i
     switch (action.kind) {
         case Kind::SlideById: {
             const std::size_t number = action.statedNumber.value_or(action.targetSlide + 1);
-            link.location = decimal(slideIds[action.targetSlide]) + u"," + decimal(number) + u",Слайд " + decimal(number);
+            const std::u16string title = u"Слайд " + decimal(number);
+            link.location = decimal(slideIds[action.targetSlide]) + u"," + decimal(number) + u"," + title;
+            link.recordLocation = action.locationForm == model::ClickAction::LocationForm::TitleOnly ? title : link.location;
             link.hasText = true;
             link.textInstance = kLocationText;
             break;
@@ -60,7 +62,7 @@ std::vector<Record> HyperlinkList::records() const {
     for (const Hyperlink& link : links_) {
         Record record = Record::container(RecordType::ExHyperlink, {toRecord(ExHyperlinkAtom{link.exHyperlinkId})});
         if (link.hasText)
-            record.add(toRecord(CString{link.textInstance, link.textInstance == kTargetText ? link.address : link.location}));
+            record.add(toRecord(CString{link.textInstance, link.textInstance == kTargetText ? link.address : link.recordLocation}));
         records.push_back(std::move(record));
     }
     return records;

@@ -20,6 +20,9 @@ struct Hyperlink {
     std::uint32_t exHyperlinkId = 0;
     std::u16string address;   // a web link's address
     std::u16string location;  // a jump's location: "id,number,title", "-1,-1,FIRST", "-1,-1,NEXT"
+    // The location as the ExHyperlink record names it: the same, or the
+    // title alone.
+    std::u16string recordLocation;
     // The one text the ExHyperlink record holds, and its instance; none for
     // the jumps to the first and the next slide.
     bool hasText = false;

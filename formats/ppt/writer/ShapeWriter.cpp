@@ -4,6 +4,8 @@
 #include "formats/ppt/OfficeArtRecords.h"
 #include "formats/ppt/TextAtoms.h"
 
+#include <cmath>
+
 namespace fg::formats::ppt {
 namespace {
 
@@ -12,6 +14,8 @@ using ActionKind = model::ClickAction::Kind;
 
 // The gradient's end: the fill colour darkened to 118/255.
 constexpr std::uint32_t kDarkenedFillColor = 0x107601F4;
+constexpr std::uint32_t kOpaque = 0x10000;
+constexpr std::int32_t kUnchangedContrast = 0x10000;
 
 std::uint32_t rgb(model::Rgb color) { return opvalue::rgb(color.red, color.green, color.blue); }
 
@@ -33,22 +37,36 @@ std::vector<OfficeArtFOPTE> fillProperties(const model::Fill& fill) {
         case model::Fill::Kind::NoneButHitTested:
             return {{opid::fillStyleBooleanProperties, opvalue::unfilledHitTested}};
         case model::Fill::Kind::Solid:
-            return {{opid::fillType, opvalue::fillSolid},
-                    {opid::fillColor, rgb(fill.color)},
-                    {opid::fillStyleBooleanProperties, opvalue::filled}};
-        case model::Fill::Kind::Gradient:
-            return {{opid::fillType, opvalue::fillLinearGradient},
-                    {opid::fillColor, rgb(fill.color)},
-                    {opid::fillBackColor, kDarkenedFillColor},
-                    {opid::fillStyleBooleanProperties, opvalue::filled}};
+        case model::Fill::Kind::Gradient: {
+            std::vector<OfficeArtFOPTE> properties{{opid::fillColor, rgb(fill.color)},
+                                                   {opid::fillStyleBooleanProperties, opvalue::filled}};
+            if (fill.kind == model::Fill::Kind::Gradient) {
+                properties.push_back({opid::fillType, opvalue::fillLinearGradient});
+                properties.push_back({opid::fillBackColor, kDarkenedFillColor});
+            } else {
+                properties.push_back({opid::fillType, opvalue::fillSolid});
+            }
+            if (fill.opacity != kOpaque) properties.push_back({opid::fillOpacity, fill.opacity});
+            return properties;
+        }
     }
     return {};
+}
+
+// Degrees as the drawing format's 16.16 fixed point.
+std::uint32_t fixedDegrees(double degrees) {
+    return static_cast<std::uint32_t>(static_cast<std::int32_t>(std::lround(degrees * 65536.0)));
 }
 
 OfficeArtFOPT properties(const model::Shape& shape, const ShapeLinks& links) {
     std::vector<OfficeArtFOPTE> table;
     if (links.pib != 0) table.push_back({opid::pib, links.pib});
     if (shape.kind == Kind::EmbeddedObject) table.push_back({opid::pictureId, links.exObjId});
+    if (shape.rotation != 0.0) table.push_back({opid::rotation, fixedDegrees(shape.rotation)});
+    if (shape.pictureContrast != kUnchangedContrast)
+        table.push_back({opid::pictureContrast, static_cast<std::uint32_t>(shape.pictureContrast)});
+    if (shape.pictureBrightness != 0)
+        table.push_back({opid::pictureBrightness, static_cast<std::uint32_t>(shape.pictureBrightness)});
     for (const OfficeArtFOPTE& entry : fillProperties(shape.fill)) table.push_back(entry);
     if (shape.line.visible) {
         table.push_back({opid::lineColor, rgb(shape.line.color)});
@@ -90,12 +108,33 @@ InteractiveInfoAtom interactiveInfo(const model::ClickAction& action, std::uint3
     return atom;
 }
 
+AnimationInfoAtom animationInfo(const model::Entrance& entrance, const ShapeLinks& links) {
+    AnimationInfoAtom atom;
+    if (entrance.automatic) atom.flags |= AnimationInfoAtom::fAutomatic;
+    if (entrance.sound) {
+        atom.flags |= AnimationInfoAtom::fSound;
+        atom.soundIdRef = links.entranceSoundId;
+    }
+    if (entrance.playsClip) {
+        atom.flags |= AnimationInfoAtom::fPlay;
+        atom.slideCount = entrance.clipSlides;
+    }
+    atom.delayTime = static_cast<std::int32_t>(entrance.delayMilliseconds);
+    atom.orderID = entrance.order;
+    atom.animBuildType = entrance.built ? AnimationInfoAtom::kBuildWholeShape : AnimationInfoAtom::kBuildNone;
+    atom.animEffect = static_cast<std::uint8_t>(entrance.effect);
+    atom.animEffectDirection = entrance.direction;
+    return atom;
+}
+
 Record clientData(const model::Shape& shape, const ShapeLinks& links) {
     Record data = Record::container(RecordType::OfficeArtClientData);
     // The outside object first, then the automatic start, then the click.
     if (shape.kind == Kind::MediaClip || shape.kind == Kind::EmbeddedObject)
         data.add(toRecord(ExObjRefAtom{links.exObjId}));
-    if (shape.kind == Kind::MediaClip && shape.clipStartsWithSlide) {
+    if (shape.entrance) {
+        data.add(Record::container(RecordType::AnimationInfo, {toRecord(animationInfo(*shape.entrance, links))}));
+    } else if (shape.kind == Kind::MediaClip && shape.clipStartsWithSlide) {
         AnimationInfoAtom start;
         start.flags = AnimationInfoAtom::fAutomatic | AnimationInfoAtom::fPlay;
         start.delayTime = 0;
@@ -149,6 +188,21 @@ Record clientTextbox(const model::Text& text) {
                              {toRecord(TextHeaderAtom{TextType::Other}), toRecord(chars), toRecord(style)});
 }
 
+// A shape turned by 45 to 135 degrees (or 225 to 315) is anchored by its
+// rectangle turned a quarter about the centre, as the drawing format wants.
+ClientAnchor anchor(const model::Shape& shape) {
+    const model::Rect& r = shape.bounds;
+    double turn = std::fmod(shape.rotation, 180.0);
+    if (turn < 0) turn += 180.0;
+    if (turn < 45.0 || turn >= 135.0) return ClientAnchor{r.top, r.left, r.right, r.bottom};
+    const int centreX2 = r.left + r.right;
+    const int centreY2 = r.top + r.bottom;
+    const int width = r.width();
+    const int height = r.height();
+    auto half = [](int twice) { return static_cast<std::int16_t>(twice / 2); };
+    return ClientAnchor{half(centreY2 - width), half(centreX2 - height), half(centreX2 + height), half(centreY2 + width)};
+}
+
 }  // namespace
 
 std::optional<model::ClickAction> effectiveAction(const model::Shape& shape) {
@@ -171,9 +225,7 @@ Record shapeRecord(const model::Shape& shape, std::uint32_t spid, const ShapeLin
     if (shape.kind == Kind::EmbeddedObject) flags |= OfficeArtFSP::fOleShape;
     Record container = Record::container(RecordType::OfficeArtSpContainer,
                                          {toRecord(OfficeArtFSP{shapeType(shape), spid, flags}),
-                                          toRecord(properties(shape, links)),
-                                          toRecord(ClientAnchor{shape.bounds.top, shape.bounds.left,
-                                                                shape.bounds.right, shape.bounds.bottom})});
+                                          toRecord(properties(shape, links)), toRecord(anchor(shape))});
     Record data = clientData(shape, links);
     if (!data.children().empty()) container.add(std::move(data));
     if (!shape.text.empty()) container.add(clientTextbox(shape.text));

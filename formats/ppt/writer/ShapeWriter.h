@@ -15,6 +15,7 @@ struct ShapeLinks {
     std::uint32_t pib = 0;           // picture id (1-based), 0: none
     std::uint32_t exObjId = 0;       // the clip or embedded object, 0: none
     std::uint32_t exHyperlinkId = 0; // the click action's hyperlink, 0: none
+    std::uint32_t entranceSoundId = 0; // the number of the sound the entrance plays
 };
 
 // The model is checked first: text of at most 0xFFFF characters without

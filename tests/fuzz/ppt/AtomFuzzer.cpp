@@ -6,6 +6,7 @@
 #include "formats/ppt/ExObjectAtoms.h"
 #include "formats/ppt/OfficeArtRecords.h"
 #include "formats/ppt/PictureRecords.h"
+#include "formats/ppt/ShowAtoms.h"
 #include "formats/ppt/SlideAtoms.h"
 #include "formats/ppt/TextAtoms.h"
 #include "formats/ppt/Zlib.h"
@@ -24,7 +25,7 @@ using Atoms = std::tuple<DocumentAtom, SlidePersistAtom, FontEntityAtom, Persist
                          TxMasterStyleAtom, TextHeaderAtom, TextCharsAtom, OfficeArtFDGGBlock, OfficeArtFDG,
                          OfficeArtFSPGR, OfficeArtFSP, OfficeArtFOPT, ClientAnchor, OfficeArtFBSE, ExObjListAtom,
                          ExHyperlinkAtom, ExObjRefAtom, ExMediaAtom, ExOleEmbedAtom, ExOleObjAtom, ExOleObjStg,
-                         InteractiveInfoAtom, AnimationInfoAtom>;
+                         InteractiveInfoAtom, AnimationInfoAtom, SlideShowDocInfoAtom, SoundCollectionAtom>;
 
 template <std::size_t... I>
 void readOne(std::size_t pick, const RecordNode& node, std::index_sequence<I...>) {

@@ -5,6 +5,7 @@
 #include "formats/ppt/ExObjectAtoms.h"
 #include "formats/ppt/OfficeArtRecords.h"
 #include "formats/ppt/PictureRecords.h"
+#include "formats/ppt/ShowAtoms.h"
 #include "formats/ppt/SlideAtoms.h"
 #include "formats/ppt/TextAtoms.h"
 
@@ -80,7 +81,10 @@ TEST(Atoms, ReadBackAsWritten) {
         ExOleObjStg{3, {std::byte{1}, std::byte{2}}},
         InteractiveInfoAtom{0, 7, InteractiveInfoAtom::II_JumpAction, 0, InteractiveInfoAtom::II_FirstSlide,
                             InteractiveInfoAtom::fAnimated, InteractiveInfoAtom::LT_FirstSlide},
-        start);
+        start,
+        SlideShowDocInfoAtom{0xCC, 0xFF, 0xFF, SlideShowDocInfoAtom::kRgb, 300000, 1, 30, u"Показ",
+                             SlideShowDocInfoAtom::fAutoAdvance},
+        SoundCollectionAtom{5});
     std::apply([](const auto&... each) { (expectRoundTrip(each), ...); }, atoms);
 }
 

@@ -9,6 +9,7 @@
 #include "formats/ppt/TextAtoms.h"
 #include "formats/ppt/Zlib.h"
 #include "tests/unit/formats_ppt/SampleDocuments.h"
+#include "tests/unit/formats_ppt/WrittenDocument.h"
 
 #include <gtest/gtest.h>
 
@@ -18,60 +19,7 @@ using namespace fg::formats;
 using namespace fg::formats::ppt;
 namespace samples = fg::tests::ppt;
 
-namespace {
-
-std::uint16_t type(RecordType t) { return static_cast<std::uint16_t>(t); }
-
-struct Written {
-    PresentationStreams streams;
-    std::vector<RecordNode> records;
-};
-
-Written write(const model::Presentation& document) {
-    auto streams = writePresentation(document);
-    if (!streams.ok()) throw std::runtime_error(streams.error().describe());
-    Written written{std::move(streams).value(), {}};
-    auto records = RecordTree::read(written.streams.powerPointDocument);
-    if (!records.ok()) throw std::runtime_error(records.error().describe());
-    written.records = std::move(records).value();
-    return written;
-}
-
-template <typename Atom>
-Atom atom(const RecordNode* node) {
-    if (!node) throw std::runtime_error("record missing");
-    auto read = readAtom<Atom>(*node);
-    if (!read.ok()) throw std::runtime_error(read.error().describe());
-    return *read;
-}
-
-void collect(const RecordNode& node, RecordType wanted, std::vector<const RecordNode*>& out) {
-    if (node.header.recType == type(wanted)) out.push_back(&node);
-    for (const RecordNode& child : node.children) collect(child, wanted, out);
-}
-
-std::vector<const RecordNode*> all(const RecordNode& record, RecordType wanted) {
-    std::vector<const RecordNode*> out;
-    collect(record, wanted, out);
-    return out;
-}
-
-std::vector<const RecordNode*> slides(const Written& written) {
-    std::vector<const RecordNode*> out;
-    for (const RecordNode& record : written.records)
-        if (record.header.recType == type(RecordType::Slide)) out.push_back(&record);
-    return out;
-}
-
-// The shape containers of a slide's group, without the group shape.
-std::vector<const RecordNode*> shapesOf(const RecordNode& slide) {
-    const RecordNode* group = all(slide, RecordType::OfficeArtSpgrContainer).front();
-    std::vector<const RecordNode*> out;
-    for (std::size_t i = 1; i < group->children.size(); ++i) out.push_back(&group->children[i]);
-    return out;
-}
-
-}  // namespace
+using namespace fg::tests::ppt;
 
 TEST(PresentationWriter, WritesOneFullSaveInTheOrderReadersExpect) {
     Written written = write(samples::everyShapeKind());

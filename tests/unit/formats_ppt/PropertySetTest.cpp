@@ -273,3 +273,50 @@ TEST(DocumentProperties, ThumbnailIsTheMetafileAsClipboardDataWithoutItsPlaceabl
     document.properties.thumbnail.resize(10);
     EXPECT_FALSE(DocumentProperties::summaryInformation(document).ok());
 }
+
+TEST(DocumentProperties, Utf8SummaryAndTitleOnlyLinksKeepTheFullFormInTheList) {
+    model::Presentation document = fg::tests::ppt::seasonalFeatures();
+    document.properties.paragraphCount = 151;
+    auto streams = writePresentation(document);
+    ASSERT_TRUE(streams.ok()) << streams.error().describe();
+    std::vector<Section> sections = readSections(streams->documentSummaryInformation);
+    ASSERT_EQ(sections.size(), 2u);
+    auto& values = sections[0].values;
+    for (Section& section : sections) {
+        ByteReader codePage(section.values[PropertySet::PID_CODEPAGE]);
+        EXPECT_EQ(*codePage.u16(), 0x0002);
+        EXPECT_TRUE(codePage.skip(2).ok());
+        EXPECT_EQ(*codePage.u16(), 65001);
+    }
+    EXPECT_EQ(*ByteReader(values[DocumentProperties::PIDDSI_NOTECOUNT].subspan(4)).i32(), 1);
+    EXPECT_EQ(*ByteReader(values[DocumentProperties::PIDDSI_PARCOUNT].subspan(4)).i32(), 151);
+    ByteReader format(values[DocumentProperties::PIDDSI_PRESFORMAT]);
+    EXPECT_TRUE(format.skip(4).ok());
+    EXPECT_EQ(packedStrings(format, 1), std::vector<std::string>{"Экран"});
+    ByteReader parts(values[DocumentProperties::PIDDSI_DOCPARTS]);
+    EXPECT_TRUE(parts.skip(4).ok());
+    const std::vector<std::string> strings = packedStrings(parts, *parts.u32());
+    EXPECT_EQ(std::vector<std::string>(strings.begin(), strings.begin() + 4),
+              (std::vector<std::string>{"Times New Roman", "Tahoma", "Comic Sans MS", "Default Design"}));
+
+    // The stale button names only "Слайд 4" in its record; the list gives
+    // the target's id with it.
+    ByteReader blob(sections[1].values[DocumentProperties::kHyperlinksId]);
+    EXPECT_TRUE(blob.skip(8).ok());
+    const std::uint32_t elements = *blob.u32();
+    std::vector<std::u16string> locations;
+    for (std::uint32_t i = 0; i < elements / 6; ++i) {
+        EXPECT_TRUE(blob.skip(32).ok());
+        lpwstr(blob);
+        locations.push_back(lpwstr(blob));
+    }
+    EXPECT_EQ(locations, (std::vector<std::u16string>{u"-1,-1,FIRST", u"257,4,Слайд 4", u"257,2,Слайд 2"}));
+    auto records = RecordTree::read(streams->powerPointDocument, 1);
+    ASSERT_TRUE(records.ok());
+    std::vector<std::u16string> stored;
+    for (const RecordNode& child : records->front().child(static_cast<std::uint16_t>(RecordType::ExObjList))->children)
+        if (const RecordNode* text = child.child(static_cast<std::uint16_t>(RecordType::CString)))
+            if (child.header.recType == static_cast<std::uint16_t>(RecordType::ExHyperlink))
+                stored.push_back(readAtom<CString>(*text)->text);
+    EXPECT_EQ(stored, (std::vector<std::u16string>{u"Слайд 4", u"257,2,Слайд 2"}));
+}

@@ -121,4 +121,132 @@ inline model::Presentation everyShapeKind() {
     return document;
 }
 
+
+// A red PNG of 4 x 4 pixels.
+inline ByteVector tinyPng() {
+    return bytesOf({0x89, 0x50, 0x4E, 0x47, 0x0D, 0x0A, 0x1A, 0x0A, 0x00, 0x00, 0x00, 0x0D, 0x49, 0x48, 0x44, 0x52, 0x00, 0x00, 0x00, 0x04, 0x00, 0x00, 0x00, 0x04, 0x08, 0x02, 0x00, 0x00, 0x00, 0x26, 0x93, 0x09, 0x29, 0x00, 0x00, 0x00, 0x10, 0x49, 0x44, 0x41, 0x54, 0x78, 0xDA, 0x63, 0xF8, 0xCF, 0xC0, 0x00, 0x47, 0x0C, 0xC4, 0x71, 0x00, 0xAE, 0x93, 0x0F, 0xF1, 0x38, 0x5E, 0x8C, 0x11, 0x00, 0x00, 0x00, 0x00, 0x49, 0x45, 0x4E, 0x44, 0xAE, 0x42, 0x60, 0x82});
+}
+
+// A mono WAVE file of 8-bit PCM at 8,000 Hz: a square wave.
+inline ByteVector waveFile(std::uint32_t samples) {
+    formats::ByteWriter out(44 + samples);
+    out.bytes(bytesOf({'R', 'I', 'F', 'F'})).u32(36 + samples).bytes(bytesOf({'W', 'A', 'V', 'E', 'f', 'm', 't', ' '}));
+    out.u32(16).u16(1 /* PCM */).u16(1).u32(8000).u32(8000).u16(1).u16(8);
+    out.bytes(bytesOf({'d', 'a', 't', 'a'})).u32(samples);
+    for (std::uint32_t i = 0; i < samples; ++i) out.u8(i / 10 % 2 ? 0xC0 : 0x40);
+    return std::move(out).finish();
+}
+
+// A step of the later model's timing tree.
+inline model::TimedEffect timed(model::TimedEffect::Kind kind, std::uint32_t delay, std::uint32_t duration) {
+    model::TimedEffect effect;
+    effect.kind = kind;
+    effect.delayMilliseconds = delay;
+    effect.durationMilliseconds = duration;
+    return effect;
+}
+
+inline model::Entrance entrance(std::uint16_t order, std::uint32_t delay, model::Entrance::Effect effect,
+                                std::vector<model::TimedEffect> timeline = {}) {
+    model::Entrance step;
+    step.order = order;
+    step.delayMilliseconds = delay;
+    step.effect = effect;
+    step.timeline = std::move(timeline);
+    return step;
+}
+
+// Three slides with the document-wide features of a seasonal greeting:
+// show settings, a colour scheme, two embedded sounds (one played with a
+// transition), box-out and random transitions, a notes page, a washed-out
+// picture, a turned picture, a shaded button, entrances of every kind with
+// their timing-tree steps, and slide links in both location forms.
+inline model::Presentation seasonalFeatures() {
+    using Kind = model::Shape::Kind;
+    using Effect = model::Entrance::Effect;
+    using Timed = model::TimedEffect::Kind;
+    model::Presentation document;
+    document.fonts = {u"Times New Roman", u"Tahoma", u"Comic Sans MS"};
+    document.designName = u"Default Design";
+    document.properties.title = u"Frostgleam";
+    document.properties.documentSummaryCodePage = 65001;
+    document.properties.serversHeading = u"Внедренные серверы OLE";
+    document.showSettings = model::ShowSettings{};
+    document.colorScheme = {{0xFF, 0xFF, 0xFF}, {0, 0, 0},          {0x80, 0x80, 0x80}, {0, 0, 0},
+                            {0x00, 0xCC, 0x99}, {0x33, 0x33, 0xCC}, {0xCC, 0xCC, 0xFF}, {0xB2, 0xB2, 0xB2}};
+    document.sounds = {{u"Зимняя песня", u".WAV", 2, waveFile(16000)}, {u"applause.wav", u".WAV", 5, waveFile(4000)}};
+    document.pictures = {{model::Picture::Format::Png, tinyPng()}};
+    document.clips = {{u"C:\\Chirrup Six\\Quendrel Brisk (2).mp3", false}};
+
+    model::Slide title;
+    title.transition = {model::Transition::Effect::BoxOut, model::Transition::Speed::Slow};
+    title.advance = {true, 1000};
+    model::Shape faded = shape(Kind::Picture, {1440, 1077, 4320, 3237});
+    faded.pictureBrightness = 22938;
+    faded.pictureContrast = 19661;
+    title.shapes = {faded};
+
+    model::Slide photo;
+    photo.hidden = true;
+    photo.notesPage = true;
+    photo.transition = {model::Transition::Effect::Random, model::Transition::Speed::Medium, 0};
+    photo.advance = {true, 17000};
+    model::Shape band = shape(Kind::Rectangle, {0, 3802, 5662, 4320});
+    band.fill = {model::Fill::Kind::Solid, {0x99, 0xCC, 0xFF}, 0x1999};
+    model::CharacterStyle comic = style(2, 28);
+    comic.shadow = comic.italic = true;
+    comic.color = model::Rgb{0xFF, 0xFF, 0xFF};
+    model::Shape condition = shape(Kind::TextBox, {0, 288, 5760, 1152});
+    condition.text = model::plainText(u"If you woke up this morning", comic);
+    condition.entrance = entrance(1, 1000, Effect::Random, {timed(Timed::Random, 1000, 500)});
+    model::Shape conclusion = shape(Kind::TextBox, {0, 1440, 5760, 2304});
+    conclusion.text = model::plainText(u"You are more blessed", comic);
+    conclusion.entrance =
+        entrance(2, 4000, Effect::Random, {timed(Timed::Circle, 4000, 3000), timed(Timed::Circle, 0, 2000)});
+    model::Shape sparkle = shape(Kind::Picture, {2880, 2160, 3168, 2448});
+    sparkle.rotation = 10;
+    sparkle.entrance = entrance(3, 0, Effect::Fly, {timed(Timed::FlyIn, 0, 5000)});
+    sparkle.entrance->direction = model::Entrance::kFromTopLeft;
+    model::Shape narration = shape(Kind::MediaClip, {2782, 2062, 2974, 2254});
+    narration.entrance = entrance(4, 0, Effect::Appear);
+    narration.entrance->built = false;
+    narration.entrance->playsClip = true;
+    model::Shape advert = shape(Kind::Rectangle, {0, 0, 5760, 2700});
+    advert.fill = {model::Fill::Kind::Solid, {0xFF, 0xFF, 0}};
+    advert.line = {true, {0xFF, 0xFF, 0}};
+    advert.text = model::plainText(u"Recommended to everybody", style(1, 34));
+    advert.entrance = entrance(5, 10000, Effect::Fly, {timed(Timed::Stretch, 10000, 500)});
+    advert.entrance->direction = model::Entrance::kStretchAcross;
+    advert.entrance->sound = 1;
+    model::Shape home = shape(Kind::ActionButton, {0, 3648, 816, 4320});
+    home.button = model::ActionButton::Home;
+    home.fill = {model::Fill::Kind::Gradient, {0xFF, 0, 0}};
+    home.line = {true, {0, 0, 0}};
+    home.action = model::ClickAction::first(true);
+    model::Shape turned = shape(Kind::Picture, {4000, 500, 4600, 700});
+    turned.rotation = 90;
+    photo.shapes = {narration, band, condition, conclusion, sparkle, advert, home, turned};
+
+    model::Slide menu;
+    menu.transition = {model::Transition::Effect::BoxOut, model::Transition::Speed::Slow};
+    model::Shape stale = shape(Kind::ActionButton, {0, 3358, 766, 4320});
+    stale.fill = {model::Fill::Kind::Solid, {0, 0xFF, 0xFF}};
+    stale.line = {true, {0, 0, 0}};
+    stale.action = model::ClickAction::toSlide(1, true);
+    stale.action->statedNumber = 4;
+    stale.action->locationForm = model::ClickAction::LocationForm::TitleOnly;
+    model::Shape full = shape(Kind::ActionButton, {4994, 3358, 5760, 4320});
+    full.button = model::ActionButton::Forward;
+    full.fill = {model::Fill::Kind::Gradient, {0, 0, 0xFF}};
+    full.line = {true, {0, 0, 0}};
+    full.action = model::ClickAction::toSlide(1, true);
+    menu.shapes = {stale, full};
+
+    document.slides = {title, photo, menu};
+    for (model::Slide& slide : document.slides)
+        for (model::Shape& each : slide.shapes)
+            if (each.kind == Kind::Picture || each.kind == Kind::MediaClip) each.picture = 0;
+    return document;
+}
+
 }  // namespace fg::tests::ppt
