@@ -12,6 +12,7 @@
 #include "formats/ppt/writer/IdRegistry.h"
 #include "formats/ppt/writer/PictureStore.h"
 #include "formats/ppt/writer/ShapeWriter.h"
+#include "formats/ppt/writer/TimingTree.h"
 #include "formats/ppt/writer/Validation.h"
 
 #include <algorithm>
@@ -125,14 +126,16 @@ struct SlideRefs {
 };
 
 Record slideRecord(const model::Presentation& p, const model::Slide& slide, Record drawing, const SlideRefs& refs,
-                   const ColorSchemeAtom& scheme) {
+                   const ColorSchemeAtom& scheme, std::optional<Record> programTags) {
     SlideAtom atom;
     atom.geom = SlideAtom::SL_Blank;
     atom.masterIdRef = refs.masterId;
     atom.notesIdRef = refs.notesId;
     atom.slideFlags = SlideAtom::fMasterObjects | SlideAtom::fMasterScheme | SlideAtom::fMasterBackground;
-    return Record::container(RecordType::Slide, {toRecord(atom), toRecord(showInfo(slide, p.sounds)), std::move(drawing),
-                                                 toRecord(scheme)});
+    Record record = Record::container(RecordType::Slide, {toRecord(atom), toRecord(showInfo(slide, p.sounds)),
+                                                          std::move(drawing), toRecord(scheme)});
+    if (programTags) record.add(std::move(*programTags));
+    return record;
 }
 
 // An empty notes page of the slide `slideId`, following its master.
@@ -246,6 +249,7 @@ Result<PresentationStreams> PresentationWriter::write(const model::Presentation&
     slides.reserve(p.slides.size());
     for (const model::Slide& slide : p.slides) {
         DrawingWriter drawing(ids);
+        std::vector<std::uint32_t> spids;
         for (const model::Shape& shape : slide.shapes) {
             ShapeLinks links;
             if (shape.kind == model::Shape::Kind::Picture || shape.kind == model::Shape::Kind::EmbeddedObject ||
@@ -257,9 +261,11 @@ Result<PresentationStreams> PresentationWriter::write(const model::Presentation&
             if (action && action->kind != model::ClickAction::Kind::PlayMedia)
                 links.exHyperlinkId = hyperlinks.add(*action, ids, slideIds);
             if (shape.entrance && shape.entrance->sound) links.entranceSoundId = p.sounds[*shape.entrance->sound].number;
-            drawing.add(shapeRecord(shape, drawing.nextShapeId(), links));
+            spids.push_back(drawing.nextShapeId());
+            drawing.add(shapeRecord(shape, spids.back(), links));
         }
-        slides.push_back(slideRecord(p, slide, std::move(drawing).finish(), {masterId, notesIds[slides.size()]}, scheme));
+        slides.push_back(slideRecord(p, slide, std::move(drawing).finish(), {masterId, notesIds[slides.size()]}, scheme,
+                                     TimingTree::programTags(TimingTree::steps(slide, spids))));
     }
     std::vector<Record> notes;
     for (std::size_t i = 0; i < p.slides.size(); ++i)

@@ -91,6 +91,13 @@ Status validatePresentation(const model::Presentation& p) {
         if (slide.shapes.size() > PresentationWriter::kMaxShapesPerSlide)
             return Error{"slide " + std::to_string(s + 1) + " has more than 1,022 shapes", 0};
         for (std::size_t i = 0; i < slide.shapes.size(); ++i) FG_CHECK(validateShape(p, slide.shapes[i], where(s, i)));
+        // The timing tree starts each step at the sum of the times before it.
+        std::uint64_t timeline = 0;
+        for (const model::Shape& shape : slide.shapes)
+            if (shape.entrance)
+                for (const model::TimedEffect& effect : shape.entrance->timeline)
+                    timeline += std::uint64_t{effect.delayMilliseconds} + effect.durationMilliseconds;
+        if (timeline > 0x7FFFFFFF) return Error{"slide " + std::to_string(s + 1) + " has a timeline beyond 31 bits", 0};
     }
     return success();
 }

@@ -9,6 +9,7 @@
 #include "formats/ppt/ShowAtoms.h"
 #include "formats/ppt/SlideAtoms.h"
 #include "formats/ppt/TextAtoms.h"
+#include "formats/ppt/TimeAtoms.h"
 #include "formats/ppt/Zlib.h"
 
 #include <cstddef>
@@ -25,7 +26,10 @@ using Atoms = std::tuple<DocumentAtom, SlidePersistAtom, FontEntityAtom, Persist
                          TxMasterStyleAtom, TextHeaderAtom, TextCharsAtom, OfficeArtFDGGBlock, OfficeArtFDG,
                          OfficeArtFSPGR, OfficeArtFSP, OfficeArtFOPT, ClientAnchor, OfficeArtFBSE, ExObjListAtom,
                          ExHyperlinkAtom, ExObjRefAtom, ExMediaAtom, ExOleEmbedAtom, ExOleObjAtom, ExOleObjStg,
-                         InteractiveInfoAtom, AnimationInfoAtom, SlideShowDocInfoAtom, SoundCollectionAtom>;
+                         InteractiveInfoAtom, AnimationInfoAtom, SlideShowDocInfoAtom, SoundCollectionAtom,
+                         TimeNodeAtom, TimeVariantAtom, TimeSequenceDataAtom, TimeConditionAtom, TimeModifierAtom,
+                         TimeBehaviorAtom, TimeSetBehaviorAtom, TimeEffectBehaviorAtom, TimeAnimateBehaviorAtom,
+                         TimeAnimationValueAtom, VisualShapeAtom, VisualPageAtom>;
 
 template <std::size_t... I>
 void readOne(std::size_t pick, const RecordNode& node, std::index_sequence<I...>) {

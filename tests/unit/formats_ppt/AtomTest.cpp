@@ -8,6 +8,7 @@
 #include "formats/ppt/ShowAtoms.h"
 #include "formats/ppt/SlideAtoms.h"
 #include "formats/ppt/TextAtoms.h"
+#include "formats/ppt/TimeAtoms.h"
 
 #include <gtest/gtest.h>
 
@@ -84,7 +85,14 @@ TEST(Atoms, ReadBackAsWritten) {
         start,
         SlideShowDocInfoAtom{0xCC, 0xFF, 0xFF, SlideShowDocInfoAtom::kRgb, 300000, 1, 30, u"Показ",
                              SlideShowDocInfoAtom::fAutoAdvance},
-        SoundCollectionAtom{5});
+        SoundCollectionAtom{5},
+        TimeNodeAtom{0, TimeNodeAtom::TL_TNT_Behavior, TimeNodeAtom::TL_TNFT_Remove, 3000, 0x18},
+        TimeVariantAtom{TimeVariantAtom::TL_TPID_PresetID, 24}, TimeVariantAtom{1, u"circle(out)"},
+        TimeVariantAtom{2, true}, TimeVariantAtom{3, 0.5f}, TimeSequenceDataAtom{},
+        TimeConditionAtom{TimeConditionAtom::TL_TOT_VisualElement, TimeConditionAtom::kOnNext, 0, -1},
+        TimeModifierAtom{TimeModifierAtom::kDecelerate, 0.25f}, TimeBehaviorAtom{5, 2, 0, 0}, TimeSetBehaviorAtom{},
+        TimeEffectBehaviorAtom{}, TimeAnimateBehaviorAtom{}, TimeAnimationValueAtom{1000}, VisualShapeAtom{.id = 3074},
+        VisualPageAtom{});
     std::apply([](const auto&... each) { (expectRoundTrip(each), ...); }, atoms);
 }
 
@@ -104,6 +112,27 @@ TEST(Atoms, StyleRunsReadBackAndMustCoverTheTextAndOneMore) {
     // Read for a text of another length, the runs do not add up.
     ByteReader again(tree->front().body);
     EXPECT_FALSE(StyleTextPropAtom::read(again, 5).ok());
+}
+
+TEST(Atoms, TimeVariantsRefuseUnknownTypesAndUnendedStrings) {
+    const struct {
+        const char* name;
+        std::initializer_list<int> body;
+    } cases[] = {
+        {"unknown type", {4, 0, 0, 0, 0}},
+        {"boolean of 2", {0, 2}},
+        {"string without its zero", {3, 'a', 0}},
+        {"string of an odd length", {3, 'a', 0, 0}},
+        {"integer cut short", {1, 0, 0}},
+    };
+    for (const auto& c : cases) {
+        ByteVector body;
+        for (int value : c.body) body.push_back(std::byte(value));
+        const ByteVector encoded = Record::atom(RecordType::TimeVariant, body).encode();
+        auto tree = RecordTree::read(encoded);
+        ASSERT_TRUE(tree.ok()) << c.name;
+        EXPECT_FALSE(readAtom<TimeVariantAtom>(tree->front()).ok()) << c.name;
+    }
 }
 
 TEST(Atoms, ReadingRefusesAnotherRecordOrALongerBody) {

@@ -5,6 +5,7 @@
 
 #include "formats/core/Cp1251.h"
 #include "formats/ppt/PresentationWriter.h"
+#include "tests/unit/formats_ppt/SampleDocuments.h"
 
 #include <gtest/gtest.h>
 
@@ -123,6 +124,31 @@ std::string convert(const std::string& soffice, const fs::path& folder, const ch
     return status == 0 ? std::string() : readText(log);
 }
 
+// Writes the document as test.ppt into the folder.
+void writeDocument(const model::Presentation& document, const fs::path& folder) {
+    auto file = writePresentationFile(document, DocumentClass::Show);
+    ASSERT_TRUE(file.ok()) << file.error().describe();
+    std::ofstream(folder / "test.ppt", std::ios::binary)
+        .write(reinterpret_cast<const char*>(file->data()), static_cast<std::streamsize>(file->size()));
+}
+
+// The part of the flat XML that one page holds.
+std::string pageOf(const std::string& flat, int number) {
+    const std::size_t start = flat.find("<draw:page draw:name=\"page" + std::to_string(number) + "\"");
+    if (start == std::string::npos) return {};
+    return flat.substr(start, flat.find("</draw:page>", start) - start);
+}
+
+// The drawing-page style a page names, with its properties.
+std::string pageStyleOf(const std::string& flat, const std::string& page) {
+    const std::regex named("draw:style-name=\"([^\"]+)\"");
+    std::smatch match;
+    if (!std::regex_search(page, match, named)) return {};
+    const std::size_t start = flat.find("<style:style style:name=\"" + match[1].str() + "\" style:family=\"drawing-page\"");
+    if (start == std::string::npos) return {};
+    return flat.substr(start, flat.find("</style:style>", start) - start);
+}
+
 }  // namespace
 
 TEST(LibreOfficeImport, ShowsTheShownSlidesWithTheirLinksHiddenFlagsAndTimings) {
@@ -133,12 +159,9 @@ TEST(LibreOfficeImport, ShowsTheShownSlidesWithTheirLinksHiddenFlagsAndTimings) 
         GTEST_SKIP() << "needs soffice (libreoffice-impress) and pdfinfo, pdftotext (poppler-utils)";
 
     const model::Presentation document = linkedSlides();
-    auto file = writePresentationFile(document, DocumentClass::Show);
-    ASSERT_TRUE(file.ok()) << file.error().describe();
     TemporaryFolder folder;
     ASSERT_FALSE(folder.path().empty());
-    std::ofstream(folder.path() / "test.ppt", std::ios::binary)
-        .write(reinterpret_cast<const char*>(file->data()), static_cast<std::streamsize>(file->size()));
+    writeDocument(document, folder.path());
 
     ASSERT_EQ(convert(soffice, folder.path(), "pdf"), "");
     const fs::path pdf = folder.path() / "test.pdf";
@@ -173,4 +196,60 @@ TEST(LibreOfficeImport, ShowsTheShownSlidesWithTheirLinksHiddenFlagsAndTimings) 
     EXPECT_NE(flat.find("presentation:visibility=\"hidden\""), std::string::npos);
     EXPECT_TRUE(std::regex_search(flat, std::regex("presentation:duration=\"PT(00H01M00S|1M|60S|0*H?0*M?60S)")))
         << "no one-minute advance";
+}
+
+TEST(LibreOfficeImport, RunsTransitionsSoundsEntrancesAndShowSettingsOfTheSeasonalFeatures) {
+    const std::string soffice = findProgram("soffice");
+    if (soffice.empty()) GTEST_SKIP() << "needs soffice (libreoffice-impress)";
+    model::Presentation document = fg::tests::ppt::seasonalFeatures();
+    // Looping shows that the show settings were read: it is not the default.
+    document.showSettings->loopUntilStopped = true;
+    TemporaryFolder folder;
+    ASSERT_FALSE(folder.path().empty());
+    writeDocument(document, folder.path());
+    ASSERT_EQ(convert(soffice, folder.path(), "fodp"), "");
+    const std::string flat = readText(folder.path() / "test.fodp");
+
+    // Show settings: looping, taking the slides' timings.
+    std::smatch settings;
+    ASSERT_TRUE(std::regex_search(flat, settings, std::regex("<presentation:settings[^>]*>")));
+    EXPECT_NE(settings.str().find("presentation:endless=\"true\""), std::string::npos) << settings.str();
+    EXPECT_EQ(settings.str().find("force-manual=\"true\""), std::string::npos) << settings.str();
+
+    // Transitions with their speeds (slow 1 s, medium 0.75 s) and the song
+    // with the random one; the slides' times.
+    const std::string title = pageOf(flat, 1), photo = pageOf(flat, 2), menu = pageOf(flat, 3);
+    const std::regex boxOutSlow("<anim:transitionFilter smil:dur=\"1s\" smil:type=\"irisWipe\" smil:subtype=\"rectangle\"/>");
+    EXPECT_TRUE(std::regex_search(title, boxOutSlow)) << title;
+    EXPECT_TRUE(std::regex_search(menu, boxOutSlow)) << menu;
+    EXPECT_TRUE(std::regex_search(photo, std::regex("<anim:transitionFilter smil:dur=\"0.75s\" smil:type=\"random\"/>")));
+    EXPECT_TRUE(std::regex_search(photo, std::regex("<anim:audio xlink:href=\"[^\"]*" + utf8(u"песня") + "\"")));
+    EXPECT_NE(pageStyleOf(flat, title).find("presentation:duration=\"PT1S\""), std::string::npos);
+    EXPECT_NE(pageStyleOf(flat, photo).find("presentation:duration=\"PT17S\""), std::string::npos);
+
+    // The entrances of the timing tree, each after the steps before it.
+    const struct {
+        const char* preset;
+        const char* start;
+    } entrances[] = {{"ooo-entrance-random\"", "0s"},
+                     {"ooo-entrance-circle\" presentation:preset-sub-type=\"out\"", "1.5s"},
+                     {"ooo-entrance-circle\" presentation:preset-sub-type=\"out\"", "8.5s"},
+                     {"ooo-entrance-fly-in\" presentation:preset-sub-type=\"from-top-left\"", "10.5s"},
+                     {"ooo-entrance-stretchy\" presentation:preset-sub-type=\"across\"", "15.5s"}};
+    std::size_t at = 0;
+    for (const auto& entrance : entrances) {
+        const std::size_t group = photo.find("<anim:par smil:begin=\"" + std::string(entrance.start) + "\"", at);
+        ASSERT_NE(group, std::string::npos) << entrance.start;
+        const std::size_t effect = photo.find("presentation:preset-id=\"" + std::string(entrance.preset), group);
+        EXPECT_NE(effect, std::string::npos) << entrance.preset;
+        at = group + 1;
+    }
+
+    // Pictures: the washed-out one, the one turned by 10 degrees; the
+    // band's opacity and the buttons' shading.
+    EXPECT_NE(flat.find("draw:color-mode=\"watermark\""), std::string::npos);
+    EXPECT_TRUE(std::regex_search(photo, std::regex("transform=\"rotate \\(-0.1745")));
+    EXPECT_NE(flat.find("draw:opacity=\"10%\""), std::string::npos);
+    // Red to red darkened to 118/255 (LibreOffice rounds it down).
+    EXPECT_TRUE(std::regex_search(flat, std::regex("draw:start-color=\"#7[56]0000\" draw:end-color=\"#ff0000\"")));
 }

@@ -179,7 +179,8 @@ inline model::Presentation seasonalFeatures() {
     document.clips = {{u"C:\\Chirrup Six\\Quendrel Brisk (2).mp3", false}};
 
     model::Slide title;
-    title.transition = {model::Transition::Effect::BoxOut, model::Transition::Speed::Slow};
+    title.transition.effect = model::Transition::Effect::BoxOut;
+    title.transition.speed = model::Transition::Speed::Slow;
     title.advance = {true, 1000};
     model::Shape faded = shape(Kind::Picture, {1440, 1077, 4320, 3237});
     faded.pictureBrightness = 22938;
@@ -189,7 +190,7 @@ inline model::Presentation seasonalFeatures() {
     model::Slide photo;
     photo.hidden = true;
     photo.notesPage = true;
-    photo.transition = {model::Transition::Effect::Random, model::Transition::Speed::Medium, 0};
+    photo.transition = {model::Transition::Effect::Random, model::Transition::Speed::Medium, 0, false};
     photo.advance = {true, 17000};
     model::Shape band = shape(Kind::Rectangle, {0, 3802, 5662, 4320});
     band.fill = {model::Fill::Kind::Solid, {0x99, 0xCC, 0xFF}, 0x1999};
@@ -228,7 +229,7 @@ inline model::Presentation seasonalFeatures() {
     photo.shapes = {narration, band, condition, conclusion, sparkle, advert, home, turned};
 
     model::Slide menu;
-    menu.transition = {model::Transition::Effect::BoxOut, model::Transition::Speed::Slow};
+    menu.transition = title.transition;
     model::Shape stale = shape(Kind::ActionButton, {0, 3358, 766, 4320});
     stale.fill = {model::Fill::Kind::Solid, {0, 0xFF, 0xFF}};
     stale.line = {true, {0, 0, 0}};

@@ -7,6 +7,7 @@
 #include "formats/ppt/OfficeArtRecords.h"
 #include "formats/ppt/ShowAtoms.h"
 #include "formats/ppt/SlideAtoms.h"
+#include "formats/ppt/TimeAtoms.h"
 #include "tests/unit/formats_ppt/SampleDocuments.h"
 #include "tests/unit/formats_ppt/WrittenDocument.h"
 
@@ -15,6 +16,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <map>
 
 using namespace fg::formats;
 using namespace fg::formats::ppt;
@@ -255,4 +257,103 @@ TEST(ShowFeatures, RefusesSoundsAndStepsThatPointNowhere) {
         c.change(document);
         EXPECT_FALSE(writePresentation(document).ok()) << c.name;
     }
+}
+
+namespace {
+
+// The time node containers directly inside a node.
+std::vector<const RecordNode*> childNodes(const RecordNode& node) {
+    std::vector<const RecordNode*> out;
+    for (const RecordNode& child : node.children)
+        if (child.header.recType == type(RecordType::ExtTimeNodeContainer)) out.push_back(&child);
+    return out;
+}
+
+std::int32_t beginDelay(const RecordNode& node) {
+    const RecordNode* condition = node.child(type(RecordType::TimeConditionContainer));
+    if (!condition || condition->header.recInstance != 1) throw std::runtime_error("no start condition");
+    return atom<TimeConditionAtom>(condition->child(type(RecordType::TimeConditionAtom))).delay;
+}
+
+std::map<std::uint16_t, std::int32_t> propertiesOfNode(const RecordNode& node) {
+    std::map<std::uint16_t, std::int32_t> out;
+    for (const RecordNode& each : node.child(type(RecordType::TimePropertyList))->children) {
+        const auto variant = atom<TimeVariantAtom>(&each);
+        out[variant.id] = std::get<std::int32_t>(variant.value);
+    }
+    return out;
+}
+
+}  // namespace
+
+TEST(ShowFeatures, TimingTreeRunsTheTimelineStepsOneAfterAnother) {
+    const model::Presentation document = seasonalFeatures();
+    Written written = write(document);
+    const auto slideRecords = slides(written);
+    EXPECT_EQ(slideRecords[0]->child(type(RecordType::ProgTags)), nullptr) << "no timeline, no tree";
+    const RecordNode* tags = slideRecords[1]->child(type(RecordType::ProgTags));
+    ASSERT_NE(tags, nullptr);
+    EXPECT_EQ(&slideRecords[1]->children.back(), tags);
+    const RecordNode* tag = tags->child(type(RecordType::ProgBinaryTag));
+    ASSERT_NE(tag, nullptr);
+    EXPECT_EQ(atom<CString>(tag->child(type(RecordType::CString))), (CString{0, u"___PPT10"}));
+    const RecordNode* blob = tag->child(type(RecordType::BinaryTagDataBlob));
+    ASSERT_NE(blob, nullptr);
+    auto tree = RecordTree::read(blob->body);
+    ASSERT_TRUE(tree.ok()) << tree.error().describe();
+    ASSERT_EQ(tree->size(), 2u);
+    EXPECT_EQ((*tree)[1].header.recType, type(RecordType::BuildList));
+
+    const RecordNode& root = tree->front();
+    EXPECT_EQ(propertiesOfNode(root)[TimeVariantAtom::TL_TPID_NodeType], TimeVariantAtom::TL_TNT_TimingRoot);
+    const RecordNode* sequence = childNodes(root).at(0);
+    EXPECT_EQ(atom<TimeNodeAtom>(sequence->child(type(RecordType::TimeNodeAtom))).type, TimeNodeAtom::TL_TNT_Sequential);
+    EXPECT_EQ(propertiesOfNode(*sequence)[TimeVariantAtom::TL_TPID_NodeType], TimeVariantAtom::TL_TNT_MainSequence);
+    const RecordNode* group = childNodes(*sequence).at(0);
+    EXPECT_EQ(beginDelay(*group), 0) << "starts with the slide";
+
+    // Shape ids of the animated shapes: condition, conclusion, sparkle, advert.
+    const auto shapes = shapesOf(*slideRecords[1]);
+    auto spid = [&](std::size_t i) { return atom<OfficeArtFSP>(shapes[i]->child(type(RecordType::OfficeArtFSP))).spid; };
+    struct Expected {
+        std::int32_t start, delay, preset, subtype;
+        std::uint32_t spid;
+        std::size_t behaviours;
+        std::int32_t duration;
+    };
+    // Each step starts where the ones before ended: random 1 + 0.5 s, circle
+    // 4 + 3 s, circle 0 + 2 s, fly-in 0 + 5 s, stretch 10 s + 0.5 s.
+    const Expected expected[] = {{0, 1000, 24, -1, spid(2), 2, 500},     {1500, 4000, 6, 32, spid(3), 2, 3000},
+                                 {8500, 0, 6, 32, spid(3), 2, 2000},     {10500, 0, 2, 9, spid(4), 3, 5000},
+                                 {15500, 10000, 17, 10, spid(5), 2, 500}};
+    const auto steps = childNodes(*group);
+    ASSERT_EQ(steps.size(), std::size(expected));
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        SCOPED_TRACE(i);
+        const Expected& e = expected[i];
+        EXPECT_EQ(beginDelay(*steps[i]), e.start);
+        const RecordNode* effect = childNodes(*steps[i]).at(0);
+        EXPECT_EQ(beginDelay(*effect), e.delay);
+        auto properties = propertiesOfNode(*effect);
+        EXPECT_EQ(properties[TimeVariantAtom::TL_TPID_NodeType], TimeVariantAtom::TL_TNT_AfterEffect);
+        EXPECT_EQ(properties[TimeVariantAtom::TL_TPID_PresetClass], TimeVariantAtom::TL_TPC_Entrance);
+        EXPECT_EQ(properties[TimeVariantAtom::TL_TPID_PresetID], e.preset);
+        EXPECT_EQ(properties.contains(TimeVariantAtom::TL_TPID_PresetSubType) ? properties[TimeVariantAtom::TL_TPID_PresetSubType] : -1,
+                  e.subtype);
+        const auto behaviours = childNodes(*effect);
+        ASSERT_EQ(behaviours.size(), e.behaviours);
+        // First the shape is made visible, then the effect runs its length.
+        const RecordNode* set = behaviours[0]->child(type(RecordType::TimeSetBehaviorContainer));
+        ASSERT_NE(set, nullptr);
+        EXPECT_EQ(atom<TimeVariantAtom>(set->child(type(RecordType::TimeVariant))).value,
+                  (std::variant<bool, std::int32_t, float, std::u16string>{u"visible"}));
+        for (const RecordNode* behaviour : behaviours) {
+            const auto targets = all(*behaviour, RecordType::VisualShapeAtom);
+            ASSERT_EQ(targets.size(), 1u);
+            EXPECT_EQ(atom<VisualShapeAtom>(targets[0]).id, e.spid);
+        }
+        EXPECT_EQ(atom<TimeNodeAtom>(behaviours[1]->child(type(RecordType::TimeNodeAtom))).duration, e.duration);
+    }
+    // The narration clip has no timeline: its step stays out of the tree.
+    for (const RecordNode* target : all(root, RecordType::VisualShapeAtom)) EXPECT_NE(atom<VisualShapeAtom>(target).id, spid(0));
 }
