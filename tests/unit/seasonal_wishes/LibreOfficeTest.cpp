@@ -1,8 +1,9 @@
 // The stored seasonal wishes opened by a reader we did not write:
 // LibreOffice converts the object's document to PDF, which holds the three
 // slides shown in sequence, and to its flat XML, which shows the hidden
-// slides, the automatic advances and where every slide link leads -- the two
-// links that keep an old slide number included. Skips itself where
+// slides, the automatic advances, where every slide link leads -- the two
+// links that keep an old slide number included -- and the photo slides'
+// entrances. Skips itself where
 // LibreOffice or poppler-utils are not installed.
 
 #include <QFile>
@@ -91,8 +92,10 @@ TEST_F(SeasonalWishesInLibreOffice, HiddenSlidesTimesAndLinksComeThrough) {
     // Each page's style and the pages its slide links lead to.
     QRegularExpression page(QStringLiteral("<draw:page draw:name=\"page(\\d+)\" draw:style-name=\"(dp\\d+)\""));
     QRegularExpression link(QStringLiteral("presentation:action=\"show\"[^>]*xlink:href=\"#page(\\d+)\""));
+    QRegularExpression entrance(QStringLiteral("presentation:preset-id=\"ooo-entrance-([a-z-]+)\""));
     std::vector<int> shown, times;
     std::map<int, std::multiset<int>> links;
+    std::map<int, QStringList> entrances;
     const QStringList pages = xml.split(QStringLiteral("<draw:page "));
     for (qsizetype i = 1; i < pages.size(); ++i) {
         const QRegularExpressionMatch found = page.match(QStringLiteral("<draw:page ") + pages[i]);
@@ -101,6 +104,7 @@ TEST_F(SeasonalWishesInLibreOffice, HiddenSlidesTimesAndLinksComeThrough) {
         if (!hiddenStyles.count(found.captured(2))) shown.push_back(number);
         times.push_back(seconds.count(found.captured(2)) ? seconds[found.captured(2)] : 0);
         for (auto target = link.globalMatch(pages[i]); target.hasNext();) links[number].insert(target.next().captured(1).toInt());
+        for (auto effect = entrance.globalMatch(pages[i]); effect.hasNext();) entrances[number] << effect.next().captured(1);
     }
     ASSERT_EQ(pages.size() - 1, 30);
     EXPECT_EQ(shown, (std::vector<int>{1, 2, 29}));
@@ -119,6 +123,23 @@ TEST_F(SeasonalWishesInLibreOffice, HiddenSlidesTimesAndLinksComeThrough) {
     }
     EXPECT_EQ(links[29], (std::multiset<int>{29}));
     EXPECT_EQ(links[30], (std::multiset<int>{1, 30}));
+
+    // The photo slides' entrances come through the timing trees, one after
+    // the other; the other slides have none.
+    const QStringList twoParts{QStringLiteral("random"), QStringLiteral("random")};
+    const std::map<int, QStringList> expected{
+        {16, {QStringLiteral("appear")}},
+        {17, twoParts}, {18, twoParts}, {19, twoParts},
+        {20, twoParts + QStringList{QStringLiteral("fly-in")}},
+        {21, twoParts}, {22, twoParts},
+        {23, twoParts + QStringList{QStringLiteral("appear")}},
+        {24, twoParts},
+        {25, twoParts + QStringList{QStringLiteral("appear")}},
+        {26, twoParts + QStringList{QStringLiteral("appear")}},
+        {27, {QStringLiteral("fly-in"), QStringLiteral("appear"), QStringLiteral("stretchy")}},
+        {28, {QStringLiteral("fly-in"), QStringLiteral("appear")}},
+    };
+    EXPECT_EQ(entrances, expected);
 }
 
 }  // namespace

@@ -155,8 +155,12 @@ TEST(SeasonalWishesFile, AnimationRecordsOnEverySlideThatHasSteps) {
     // The narration of each wish slide; the entrances of the photo slides.
     const std::vector<std::size_t> steps{0, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1,
                                          1, 2, 2, 2, 3, 2, 2, 3, 2, 3, 3, 3, 4, 0, 0};
-    for (std::size_t i = 0; i < slideRecords.size(); ++i)
+    for (std::size_t i = 0; i < slideRecords.size(); ++i) {
         EXPECT_EQ(all(*slideRecords[i], RecordType::AnimationInfoAtom).size(), steps[i]) << "slide " << i + 1;
+        // The photo slides also carry the later model's timing trees.
+        const bool photo = i + 1 >= 16 && i + 1 <= 28;
+        EXPECT_EQ(slideRecords[i]->child(type(RecordType::ProgTags)) != nullptr, photo) << "slide " << i + 1;
+    }
 }
 
 }  // namespace
