@@ -33,7 +33,9 @@ formats::Result<model::DocumentProperties> properties(const WishBook& book) {
     properties.created = created.ticks;
     properties.lastSaved = saved.ticks;
     properties.editingTime = (9 * 60 + 46) * 60 * 1000 * FileTime::kTicksPerMillisecond;
+    // The counts as the summary of the last save gives them.
     properties.wordCount = 1395;
+    properties.paragraphCount = 151;
     properties.documentSummaryCodePage = 65001;
     properties.serversHeading = u"Внедренные серверы OLE";
     return properties;

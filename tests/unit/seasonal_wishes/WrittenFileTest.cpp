@@ -3,6 +3,7 @@
 
 #include "BuiltSeasonalWishes.h"
 
+#include "formats/cfb/CompoundFile.h"
 #include "formats/core/Cp1251.h"
 #include "formats/ppt/DocumentAtoms.h"
 #include "formats/ppt/ExObjectAtoms.h"
@@ -161,6 +162,33 @@ TEST(SeasonalWishesFile, AnimationRecordsOnEverySlideThatHasSteps) {
         const bool photo = i + 1 >= 16 && i + 1 <= 28;
         EXPECT_EQ(slideRecords[i]->child(type(RecordType::ProgTags)) != nullptr, photo) << "slide " << i + 1;
     }
+}
+
+// The title slide's object: a one-slide presentation of its own, whose
+// slide repeats three shapes of the menu and plays its own copy of the song
+// with its transition, until the next sound.
+TEST(SeasonalWishesFile, TheEmbeddedCopyIsAOneSlidePresentation) {
+    auto file = formats::cfb::CompoundFile::open(builtSeasonalWishes().embeddedObjects.at(0).compoundFile);
+    ASSERT_TRUE(file.ok()) << file.error().describe();
+    EXPECT_EQ(file->root().clsid, ppt::CLSID_PowerPointSlide8);
+    const auto* stream = file->find(ppt::PresentationStreams::kPowerPointDocument);
+    ASSERT_NE(stream, nullptr);
+    auto bytes = file->readStream(*stream);
+    ASSERT_TRUE(bytes.ok());
+    auto records = RecordTree::read(*bytes);
+    ASSERT_TRUE(records.ok()) << records.error().describe();
+    std::vector<const RecordNode*> copies;
+    for (const RecordNode& record : *records)
+        if (record.header.recType == type(RecordType::Slide)) copies.push_back(&record);
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_EQ(shapesOf(*copies[0]).size(), 3u);
+    EXPECT_EQ(all(*copies[0], RecordType::InteractiveInfoAtom).size(), 0u);
+    const auto info = atom<ppt::SlideShowSlideInfoAtom>(copies[0]->child(type(RecordType::SlideShowSlideInfoAtom)));
+    constexpr std::uint16_t loopedSound = ppt::SlideShowSlideInfoAtom::fSound | ppt::SlideShowSlideInfoAtom::fLoopSound;
+    EXPECT_EQ(info.flags & loopedSound, loopedSound);
+    const RecordNode* sounds = records->front().child(type(RecordType::SoundCollection));
+    ASSERT_NE(sounds, nullptr);
+    EXPECT_EQ(all(*sounds, RecordType::Sound).size(), 1u);
 }
 
 }  // namespace
