@@ -40,10 +40,6 @@ struct Assets {
     formats::ByteVector soundIcon;  // PNG, 32 x 32, 16 colours
     formats::ByteVector song;       // WAVE
     formats::ByteVector applause;   // WAVE
-
-    const formats::ByteVector& decoration(Decoration which) const {
-        return decorations[static_cast<std::size_t>(which)];
-    }
 };
 
 // Reads the files the asset generator writes into `folder`.

@@ -28,9 +28,8 @@ model::Entrance withTree(model::Entrance entrance, Timed::Kind kind) {
 
 }  // namespace
 
-model::Entrance showsAtOnce(std::uint16_t order, std::uint32_t delayMilliseconds, InTree inTree) {
-    model::Entrance entrance = step(order, delayMilliseconds, Effect::Appear, 0);
-    return inTree == InTree::Yes ? withTree(entrance, Timed::Kind::Appear) : entrance;
+model::Entrance showsAtOnce(std::uint16_t order, std::uint32_t delayMilliseconds) {
+    return withTree(step(order, delayMilliseconds, Effect::Appear, 0), Timed::Kind::Appear);
 }
 
 model::Entrance entersRandomly(std::uint16_t order, std::uint32_t delayMilliseconds) {

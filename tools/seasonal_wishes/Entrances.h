@@ -1,9 +1,10 @@
 #pragma once
 // The animation steps of the seasonal wishes. Every step starts by itself
 // the given time after the step before it has ended (the first after the
-// slide's transition). A step with `inTree` is also written to the slide's
-// timing tree of the later animation model, as the same effect after the
-// same delay, so that readers that animate only from the trees show it too.
+// slide's transition). A step that shows its shape is also written to the
+// slide's timing tree of the later animation model, as the same effect after
+// the same delay, so that readers that animate only from the trees show it
+// too; steps that only play a sound or a clip are left out of the trees.
 
 #include "formats/ppt/model/Animation.h"
 
@@ -14,10 +15,8 @@ namespace fg::tools::seasonal_wishes {
 
 namespace model = formats::ppt::model;
 
-enum class InTree : bool { No, Yes };
-
 // The shape shows at once when its step comes.
-model::Entrance showsAtOnce(std::uint16_t order, std::uint32_t delayMilliseconds, InTree inTree = InTree::Yes);
+model::Entrance showsAtOnce(std::uint16_t order, std::uint32_t delayMilliseconds);
 // An effect the show picks each time.
 model::Entrance entersRandomly(std::uint16_t order, std::uint32_t delayMilliseconds);
 // Flies in from the top-left corner.
