@@ -11,13 +11,16 @@ namespace {
 // The generator's file names, in the order of `Assets::photos` and of
 // `Decoration`.
 constexpr std::array<const char*, 12> kPhotoFiles{
-    "stream.jpg",           "wagon-and-cabin.jpg", "chapel-at-dusk.jpg", "fireplace.jpg",
-    "crescent-moon.jpg",    "poinsettias.jpg",     "cottage-at-night.jpg", "slope-with-shadows.jpg",
-    "pink-sky.jpg",         "firs-under-deep-blue.jpg", "lit-fir-at-dusk.jpg", "foggy-valley.jpg"};
-constexpr std::array<const char*, kDecorationCount> kDecorationFiles{
-    "lights-string.png", "vertical-lights-string.png", "bauble.png", "sparkle.png",   "deer.png",
-    "fairy.png",         "fir-tree.png",               "long-lights-string.png",      "star.png",
-    "unicorn.png",       "bird.png",                   "angel.png",  "garland.png", "wreath.png"};
+    "stream.jpg",        "wagon-and-cabin.jpg",      "chapel-at-dusk.jpg",   "fireplace.jpg",
+    "crescent-moon.jpg", "poinsettias.jpg",          "cottage-at-night.jpg", "slope-with-shadows.jpg",
+    "pink-sky.jpg",      "firs-under-deep-blue.jpg", "lit-fir-at-dusk.jpg",  "foggy-valley.jpg"};
+constexpr std::array<const char*, kDecorationCount> kDecorationFiles{"lights-string.png", "vertical-lights-string.png",
+                                                                     "bauble.png",        "sparkle.png",
+                                                                     "deer.png",          "fairy.png",
+                                                                     "fir-tree.png",      "long-lights-string.png",
+                                                                     "star.png",          "unicorn.png",
+                                                                     "bird.png",          "angel.png",
+                                                                     "garland.png",       "wreath.png"};
 
 formats::Result<formats::ByteVector> readFile(const std::string& folder, const char* name) {
     const std::string path = folder + "/" + name;

@@ -31,7 +31,8 @@ model::Shape soundFolderButton(const WishBook& book) {
     for (std::size_t i = 0; i < book.soundFolderButton.size(); ++i) {
         const bool russian = i > 4;
         const std::uint16_t size = i == 0 ? 25 : russian ? 9 : 13;
-        text.paragraphs.push_back(line(book.soundFolderButton[i], style(kTahoma, size, russian ? kPlain : kBold, colour::kRed)));
+        text.paragraphs.push_back(
+            line(book.soundFolderButton[i], style(kTahoma, size, russian ? kPlain : kBold, colour::kRed)));
     }
     // The menu's sound-folder link was made when the advert was slide 28.
     return plainButton(model::ActionButton::Blank, place(0, 5.83, 1.33, 1.67), colour::kCyan, std::move(text),
@@ -42,8 +43,8 @@ model::Shape soundFolderButton(const WishBook& book) {
 
 model::Slide menuSlide(const WishBook& book) {
     model::Slide menu = slide(Shown::InSequence, boxOut(), onClickOnly());
-    menu.shapes = {clickArea(colour::kWhite, toSlide(slides::kTitle)), productStrip(book, place(0, 0, 10, 1), 54), programButton(book),
-                   wishLine(book), soundFolderButton(book)};
+    menu.shapes = {clickArea(colour::kWhite, toSlide(slides::kTitle)), productStrip(book, place(0, 0, 10, 1), 54),
+                   programButton(book), wishLine(book), soundFolderButton(book)};
     return menu;
 }
 

@@ -192,7 +192,8 @@ void addBandWish(model::Slide& slide, const Wish& wish) {
 // Slides 27 and 28: the last wish in one line across the top, half a second
 // after the sparkle.
 void addTopWish(model::Slide& slide, const Wish& wish) {
-    model::Shape top = textBox(place(0, 0.15, 10, 0.8), {{line(wish.english[0], overPhoto(24, kBoldShadowed, colour::kBlue))}});
+    model::Shape top =
+        textBox(place(0, 0.15, 10, 0.8), {{line(wish.english[0], overPhoto(24, kBoldShadowed, colour::kBlue))}});
     top.entrance = showsAtOnce(2, 500);
     slide.shapes.push_back(std::move(top));
 }
@@ -218,9 +219,9 @@ enum class Advert { None, Enters, FromTheStart };
 model::Slide photoSlide(const WishBook& book, std::size_t index, const PhotoPage& page, Advert advert, Clips& clips) {
     const Wish& wish = book.wishes[std::min(index, book.wishes.size() - 1)];
     const bool first = index == 0;
+    const model::Transition::Speed speed = first ? model::Transition::Speed::Medium : model::Transition::Speed::Slow;
     model::Slide result =
-        slide(Shown::Hidden, random(first ? model::Transition::Speed::Medium : model::Transition::Speed::Slow),
-              advert == Advert::FromTheStart ? onClickOnly() : after(wish.photoSeconds));
+        slide(Shown::Hidden, random(speed), advert == Advert::FromTheStart ? onClickOnly() : after(wish.photoSeconds));
     result.notesPage = true;
     if (first) result.transition.sound = kSongSound;
     if (advert == Advert::FromTheStart) {

@@ -8,7 +8,9 @@ namespace fg::tools::seasonal_wishes {
 
 model::Transition boxOut() { return {model::Transition::Effect::BoxOut, model::Transition::Speed::Slow, {}, false}; }
 
-model::Transition random(model::Transition::Speed speed) { return {model::Transition::Effect::Random, speed, {}, false}; }
+model::Transition random(model::Transition::Speed speed) {
+    return {model::Transition::Effect::Random, speed, {}, false};
+}
 
 model::Advance after(unsigned seconds) { return {true, seconds * 1000u}; }
 

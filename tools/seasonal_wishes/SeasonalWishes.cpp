@@ -55,11 +55,14 @@ void setLook(model::Presentation& document) {
                             .accentAndFollowedHyperlink = {0xB2, 0xB2, 0xB2}};
 }
 
-model::EmbeddedSound song(const WishBook& book, const Assets& assets) { return {book.songName, u".WAV", 2, assets.song}; }
+model::EmbeddedSound song(const WishBook& book, const Assets& assets) {
+    return {book.songName, u".WAV", 2, assets.song};
+}
 
 // The one-slide copy of the menu that the title slide shows; its song plays
 // with its transition until the next sound.
-model::Presentation objectCopy(const WishBook& book, const Assets& assets, const model::DocumentProperties& properties) {
+model::Presentation objectCopy(const WishBook& book, const Assets& assets,
+                               const model::DocumentProperties& properties) {
     model::Presentation copy;
     setLook(copy);
     copy.properties = properties;

@@ -16,11 +16,12 @@ model::Shape returnButton(const WishBook& book) {
 // the offer in black: what to buy, the folder's name, and why.
 model::Shape advertButton(const WishBook& book) {
     const std::array<model::CharacterStyle, 6> styles{
-        style(kTahoma, 47, kBoldShadowed, colour::kRed), style(kTahoma, 32, kShadowed, colour::kRed),
-        style(kTahoma, 19, kShadowed, colour::kRed),     style(kTahoma, 19, kShadowed, colour::kBlack),
+        style(kTahoma, 47, kBoldShadowed, colour::kRed),   style(kTahoma, 32, kShadowed, colour::kRed),
+        style(kTahoma, 19, kShadowed, colour::kRed),       style(kTahoma, 19, kShadowed, colour::kBlack),
         style(kTahoma, 36, kBoldShadowed, colour::kBlack), style(kTahoma, 14, kShadowed, colour::kBlack)};
     model::Text text;
-    for (std::size_t i = 0; i < styles.size(); ++i) text.paragraphs.push_back(line(book.soundFolderAdvert[i], styles[i]));
+    for (std::size_t i = 0; i < styles.size(); ++i)
+        text.paragraphs.push_back(line(book.soundFolderAdvert[i], styles[i]));
     return plainButton(model::ActionButton::Blank, place(1.96, 1.17, 6.08, 3.25), colour::kYellow, std::move(text),
                        model::ClickAction::web(book.soundFolderAddress(), true));
 }

@@ -59,8 +59,8 @@ Result<Wish> parseWish(const QJsonObject& object, std::size_t number) {
     if (wishSeconds <= 0 || photoSeconds <= 0) return fail(name + " lacks its slide times");
     wish.wishSeconds = static_cast<unsigned>(wishSeconds);
     wish.photoSeconds = static_cast<unsigned>(photoSeconds);
-    if (wish.english.size() > 2 || std::any_of(wish.english.begin(), wish.english.end(),
-                                               [](const std::u16string& part) { return part.empty(); }))
+    if (wish.english.size() > 2 ||
+        std::any_of(wish.english.begin(), wish.english.end(), [](const std::u16string& part) { return part.empty(); }))
         return fail(name + " needs its English in one or two parts");
     // The first and the last wish stand in one line over their photos, the
     // others as a condition and a conclusion that enter one after the other.
@@ -73,8 +73,7 @@ Result<Wish> parseWish(const QJsonObject& object, std::size_t number) {
 Result<WishBook> parse(const QJsonObject& root) {
     WishBook book;
     FG_TRY(book.product, text(root["product"], "product"));
-    if (!holdsColouredWords(book.product))
-        return fail("the product name lacks one of its coloured words");
+    if (!holdsColouredWords(book.product)) return fail("the product name lacks one of its coloured words");
     FG_TRY(book.programName, text(root["programName"], "programName"));
     FG_TRY(book.shortName, fixedLines<2>(root["shortName"], "shortName"));
     FG_TRY(book.author, text(root["authors"]["author"], "author"));
@@ -108,7 +107,8 @@ Result<WishBook> parse(const QJsonObject& root) {
         FG_TRY(book.wishes[i], parseWish(wishes[static_cast<qsizetype>(i)].toObject(), i + 1));
         const int narration = book.wishes[i].narration;
         if (narration < 1 || narration > 12 || narrated[static_cast<std::size_t>(narration - 1)])
-            return fail(QString("wish %1 names narration %2, which is out of range or taken").arg(i + 1).arg(narration));
+            return fail(
+                QString("wish %1 names narration %2, which is out of range or taken").arg(i + 1).arg(narration));
         narrated[static_cast<std::size_t>(narration - 1)] = true;
     }
     return book;
@@ -132,7 +132,8 @@ std::u16string WishBook::advertNarrationPath() const { return soundFolder + shor
 Result<WishBook> parseWishBook(std::span<const std::byte> json) {
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(
-        QByteArray::fromRawData(reinterpret_cast<const char*>(json.data()), static_cast<qsizetype>(json.size())), &error);
+        QByteArray::fromRawData(reinterpret_cast<const char*>(json.data()), static_cast<qsizetype>(json.size())),
+        &error);
     if (document.isNull()) return Error{error.errorString().toStdString(), static_cast<std::size_t>(error.offset)};
     if (!document.isObject()) return fail("the seasonal wishes are not a JSON object");
     return parse(document.object());

@@ -2,8 +2,8 @@
 
 #include "tools/seasonal_wishes/SeasonalWishes.h"
 
-#include <cstdlib>
 #include <gtest/gtest.h>
+#include <cstdlib>
 
 namespace fg::tools::seasonal_wishes {
 

@@ -55,8 +55,8 @@ TEST(SeasonalWishes, TransitionsAndTimesFollowTheSlideTable) {
         }
 
     // Seconds after which each slide moves on by itself; 0: never.
-    const std::vector<unsigned> seconds{1,  0,  0,  11, 21, 19, 17, 27, 27, 13, 21, 19, 29, 21, 13,
-                                        7,  17, 15, 13, 20, 18, 12, 18, 16, 19, 17, 12, 0,  0,  0};
+    const std::vector<unsigned> seconds{1, 0,  0,  11, 21, 19, 17, 27, 27, 13, 21, 19, 29, 21, 13,
+                                        7, 17, 15, 13, 20, 18, 12, 18, 16, 19, 17, 12, 0,  0,  0};
     unsigned wishTotal = 0, photoTotal = 0;
     for (std::size_t number = 1; number <= 30; ++number) {
         const model::Advance& advance = slideAt(number).advance;
@@ -113,10 +113,16 @@ TEST(SeasonalWishes, ButtonsLookAsTheirKindSays) {
             EXPECT_TRUE(shape.line.visible && shape.line.color == model::Rgb{}) << number;
             const bool plain = shape.fill.kind == model::Fill::Kind::Solid;
             switch (shape.button) {
-                case Button::Home: EXPECT_TRUE(!plain && shape.fill.color == red) << number; break;
-                case Button::Forward: EXPECT_TRUE(!plain && shape.fill.color == blue) << number; break;
+                case Button::Home:
+                    EXPECT_TRUE(!plain && shape.fill.color == red) << number;
+                    break;
+                case Button::Forward:
+                    EXPECT_TRUE(!plain && shape.fill.color == blue) << number;
+                    break;
                 case Button::Back:
-                case Button::Return: EXPECT_TRUE(!plain && shape.fill.color == cyan) << number; break;
+                case Button::Return:
+                    EXPECT_TRUE(!plain && shape.fill.color == cyan) << number;
+                    break;
                 case Button::Blank:
                     // Yellow ones and the menu's cyan one plain, the blue ones shaded.
                     if (shape.fill.color == blue) {
@@ -126,7 +132,8 @@ TEST(SeasonalWishes, ButtonsLookAsTheirKindSays) {
                             << number;
                     }
                     break;
-                default: ADD_FAILURE() << "an unexpected button on slide " << number;
+                default:
+                    ADD_FAILURE() << "an unexpected button on slide " << number;
             }
         }
     // Menu 2, introduction 2, wish slides 4 each, photo slides 2 each, end 1, sound folder 2.
@@ -150,7 +157,8 @@ TEST(SeasonalWishes, EveryWishSlidePlaysItsNarrationAndLinksAsItsTableSays) {
                 EXPECT_EQ(shape.entrance->clipSlides, 1);
                 EXPECT_TRUE(shape.entrance->timeline.empty());
             }
-            if (shape.action && shape.action->kind == Kind::SlideById) slideLinks.push_back(shape.action->targetSlide + 1);
+            if (shape.action && shape.action->kind == Kind::SlideById)
+                slideLinks.push_back(shape.action->targetSlide + 1);
         }
         ASSERT_EQ(clips.size(), 1u) << number;
         EXPECT_EQ(document.clips.at(clips[0]).path, book.narrationPath(narrations[number - 4])) << number;
@@ -167,8 +175,8 @@ TEST(SeasonalWishes, WishSlideShapesDoNotOverlap) {
             for (std::size_t b = a + 1; b < shapes.size(); ++b) {
                 const model::Rect& one = shapes[a].bounds;
                 const model::Rect& two = shapes[b].bounds;
-                const bool apart = one.right <= two.left || two.right <= one.left || one.bottom <= two.top ||
-                                   two.bottom <= one.top;
+                const bool apart =
+                    one.right <= two.left || two.right <= one.left || one.bottom <= two.top || two.bottom <= one.top;
                 EXPECT_TRUE(apart) << "slide " << number << ": shapes " << a << " and " << b;
             }
         // The wish: top between 1.42 and 2.63 in, bottom between 4.75 and 5.65 in.
@@ -357,7 +365,8 @@ TEST(SeasonalWishes, QuotedTextsStandAsQuoted) {
           u"  Thank you for using             our learning stuff !!!",
           u"It is a should…\rВам следует…\r\rприобрести звуковую папку поддержки\rChirrup Six\rЩёлкните здесь, "
           u"чтобы понять почему…"})
-        EXPECT_NE(std::find(texts.begin(), texts.end(), quoted), texts.end()) << std::string(quoted.begin(), quoted.end());
+        EXPECT_NE(std::find(texts.begin(), texts.end(), quoted), texts.end())
+            << std::string(quoted.begin(), quoted.end());
 }
 
 }  // namespace

@@ -6,12 +6,12 @@
 // entrances. Skips itself where
 // LibreOffice or poppler-utils are not installed.
 
+#include <gtest/gtest.h>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <map>
@@ -29,7 +29,8 @@ protected:
         pdfinfo_ = QStandardPaths::findExecutable(QStringLiteral("pdfinfo"));
         if (soffice_.isEmpty() || pdfinfo_.isEmpty()) GTEST_SKIP() << "needs soffice and pdfinfo";
         ASSERT_TRUE(folder_.isValid());
-        QFile object(QString::fromLocal8Bit(std::getenv("FG_ASSETS_DIR")) + QStringLiteral("/greeting/seasonal-wishes.obj"));
+        QFile object(QString::fromLocal8Bit(std::getenv("FG_ASSETS_DIR")) +
+                     QStringLiteral("/greeting/seasonal-wishes.obj"));
         ASSERT_TRUE(object.open(QIODevice::ReadOnly));
         object.seek(kObjectHeaderSize);
         QFile document(folder_.filePath(QStringLiteral("wishes.ppt")));
@@ -41,10 +42,11 @@ protected:
     QString convert(const QString& format) {
         QProcess process;
         process.setProcessChannelMode(QProcess::MergedChannels);
-        process.start(soffice_, {QStringLiteral("--headless"),
-                                 QStringLiteral("-env:UserInstallation=file://") + folder_.filePath(QStringLiteral("profile")),
-                                 QStringLiteral("--convert-to"), format, QStringLiteral("--outdir"), folder_.path(),
-                                 folder_.filePath(QStringLiteral("wishes.ppt"))});
+        process.start(soffice_,
+                      {QStringLiteral("--headless"),
+                       QStringLiteral("-env:UserInstallation=file://") + folder_.filePath(QStringLiteral("profile")),
+                       QStringLiteral("--convert-to"), format, QStringLiteral("--outdir"), folder_.path(),
+                       folder_.filePath(QStringLiteral("wishes.ppt"))});
         EXPECT_TRUE(process.waitForFinished(180000)) << process.readAll().toStdString();
         return folder_.filePath(QStringLiteral("wishes.") + format);
     }
@@ -77,12 +79,14 @@ TEST_F(SeasonalWishesInLibreOffice, HiddenSlidesTimesAndLinksComeThrough) {
     // Page styles: which hide their page, and after how many seconds they advance.
     std::set<QString> hiddenStyles;
     std::map<QString, int> seconds;
-    QRegularExpression style(QStringLiteral(
-        "<style:style style:name=\"(dp\\d+)\" style:family=\"drawing-page\">\\s*<style:drawing-page-properties ([^>]*)>"));
+    QRegularExpression style(
+        QStringLiteral("<style:style style:name=\"(dp\\d+)\" "
+                       "style:family=\"drawing-page\">\\s*<style:drawing-page-properties ([^>]*)>"));
     for (auto match = style.globalMatch(xml); match.hasNext();) {
         const QRegularExpressionMatch found = match.next();
         const QString properties = found.captured(2);
-        if (properties.contains(QStringLiteral("presentation:visibility=\"hidden\""))) hiddenStyles.insert(found.captured(1));
+        if (properties.contains(QStringLiteral("presentation:visibility=\"hidden\"")))
+            hiddenStyles.insert(found.captured(1));
         const QRegularExpressionMatch time =
             QRegularExpression(QStringLiteral("presentation:duration=\"PT(\\d+)S\"")).match(properties);
         if (time.hasMatch() && properties.contains(QStringLiteral("transition-type=\"automatic\"")))
@@ -103,19 +107,22 @@ TEST_F(SeasonalWishesInLibreOffice, HiddenSlidesTimesAndLinksComeThrough) {
         const int number = found.captured(1).toInt();
         if (!hiddenStyles.count(found.captured(2))) shown.push_back(number);
         times.push_back(seconds.count(found.captured(2)) ? seconds[found.captured(2)] : 0);
-        for (auto target = link.globalMatch(pages[i]); target.hasNext();) links[number].insert(target.next().captured(1).toInt());
-        for (auto effect = entrance.globalMatch(pages[i]); effect.hasNext();) entrances[number] << effect.next().captured(1);
+        for (auto target = link.globalMatch(pages[i]); target.hasNext();)
+            links[number].insert(target.next().captured(1).toInt());
+        for (auto effect = entrance.globalMatch(pages[i]); effect.hasNext();)
+            entrances[number] << effect.next().captured(1);
     }
     ASSERT_EQ(pages.size() - 1, 30);
     EXPECT_EQ(shown, (std::vector<int>{1, 2, 29}));
-    EXPECT_EQ(times, (std::vector<int>{1,  0,  0,  11, 21, 19, 17, 27, 27, 13, 21, 19, 29, 21, 13,
-                                       7,  17, 15, 13, 20, 18, 12, 18, 16, 19, 17, 12, 0,  0,  0}));
+    EXPECT_EQ(times, (std::vector<int>{1, 0,  0,  11, 21, 19, 17, 27, 27, 13, 21, 19, 29, 21, 13,
+                                       7, 17, 15, 13, 20, 18, 12, 18, 16, 19, 17, 12, 0,  0,  0}));
 
     // The menu's sound-folder button reaches the advert, the introduction's
     // proceed button the first photo slide, whatever titles they keep.
     EXPECT_EQ(links[2], (std::multiset<int>{1, 1, 1, 3, 30}));
     EXPECT_EQ(links[3], (std::multiset<int>{1, 1, 4, 16}));
-    for (int number = 4; number <= 15; ++number) EXPECT_EQ(links[number], (std::multiset<int>{1, number - 1})) << number;
+    for (int number = 4; number <= 15; ++number)
+        EXPECT_EQ(links[number], (std::multiset<int>{1, number - 1})) << number;
     for (int number = 16; number <= 28; ++number) {
         const bool strip = number == 20 || number == 22 || number == 24;
         const std::multiset<int> expected = strip ? std::multiset<int>{1, 4} : std::multiset<int>{4};
@@ -129,9 +136,12 @@ TEST_F(SeasonalWishesInLibreOffice, HiddenSlidesTimesAndLinksComeThrough) {
     const QStringList twoParts{QStringLiteral("random"), QStringLiteral("random")};
     const std::map<int, QStringList> expected{
         {16, {QStringLiteral("appear")}},
-        {17, twoParts}, {18, twoParts}, {19, twoParts},
+        {17, twoParts},
+        {18, twoParts},
+        {19, twoParts},
         {20, twoParts + QStringList{QStringLiteral("fly-in")}},
-        {21, twoParts}, {22, twoParts},
+        {21, twoParts},
+        {22, twoParts},
         {23, twoParts + QStringList{QStringLiteral("appear")}},
         {24, twoParts},
         {25, twoParts + QStringList{QStringLiteral("appear")}},

@@ -19,8 +19,8 @@ ShowWalker walker() { return ShowWalker(builtSeasonalWishes()); }
 TEST(SeasonalWishesShow, AClickBesideTheMenuButtonsShowsTheTitleAndTheMenuASecondLater) {
     const ShowWalker show = walker();
     // Beside the buttons, on the product-name strip and on the wish line.
-    for (const auto& [x, y] : std::vector<std::pair<int, int>>{{5 * kInch, 5 * kInch}, {kInch / 2, kInch / 2},
-                                                                 {5 * kInch, 3 * kInch}}) {
+    for (const auto& [x, y] :
+         std::vector<std::pair<int, int>>{{5 * kInch, 5 * kInch}, {kInch / 2, kInch / 2}, {5 * kInch, 3 * kInch}}) {
         EXPECT_EQ(show.click(2, x, y), 1u) << x << ", " << y;
     }
     const ShowWalker::Run title = show.leftAlone(1);

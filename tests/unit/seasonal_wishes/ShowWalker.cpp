@@ -13,11 +13,15 @@ std::size_t ShowWalker::advance(std::size_t from) const {
 
 std::size_t ShowWalker::run(const model::ClickAction& action, std::size_t from) const {
     switch (action.kind) {
-        case model::ClickAction::Kind::SlideById: return action.targetSlide + 1;
-        case model::ClickAction::Kind::FirstSlide: return 1;
-        case model::ClickAction::Kind::NextSlide: return advance(from);
+        case model::ClickAction::Kind::SlideById:
+            return action.targetSlide + 1;
+        case model::ClickAction::Kind::FirstSlide:
+            return 1;
+        case model::ClickAction::Kind::NextSlide:
+            return advance(from);
         case model::ClickAction::Kind::WebPage:
-        case model::ClickAction::Kind::PlayMedia: return from;
+        case model::ClickAction::Kind::PlayMedia:
+            return from;
     }
     return from;
 }
@@ -32,7 +36,8 @@ std::size_t ShowWalker::click(std::size_t from, int x, int y) const {
 std::size_t ShowWalker::press(std::size_t from, model::ActionButton type) const {
     for (const model::Shape& shape : slide(from).shapes)
         if (shape.kind == model::Shape::Kind::ActionButton && shape.button == type)
-            return click(from, (shape.bounds.left + shape.bounds.right) / 2, (shape.bounds.top + shape.bounds.bottom) / 2);
+            return click(from, (shape.bounds.left + shape.bounds.right) / 2,
+                         (shape.bounds.top + shape.bounds.bottom) / 2);
     ADD_FAILURE() << "no such button on slide " << from;
     return from;
 }

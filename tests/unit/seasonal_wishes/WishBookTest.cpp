@@ -5,8 +5,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
-#include <functional>
 #include <gtest/gtest.h>
+#include <functional>
 
 namespace fg::tools::seasonal_wishes {
 namespace {
@@ -65,10 +65,10 @@ TEST(WishBook, RefusesBooksThatCannotMakeTheSlides) {
     };
     const std::vector<Case> cases{
         {"no product", [](QJsonObject& root) { root.remove("product"); }, "'product'"},
-        {"product without its blue word",
-         [](QJsonObject& root) { root["product"] = "“Quendrel” the Quick!"; }, "coloured word"},
-        {"coloured words out of order",
-         [](QJsonObject& root) { root["product"] = "Brisk “Quendrel” the!"; }, "coloured word"},
+        {"product without its blue word", [](QJsonObject& root) { root["product"] = "“Quendrel” the Quick!"; },
+         "coloured word"},
+        {"coloured words out of order", [](QJsonObject& root) { root["product"] = "Brisk “Quendrel” the!"; },
+         "coloured word"},
         {"eleven wishes",
          [](QJsonObject& root) {
              QJsonArray wishes = root["wishes"].toArray();

@@ -112,7 +112,8 @@ TEST(SeasonalWishesFile, HyperlinkRecordsNameTheirSlidesInFullOrByTitle) {
                     ++titleOnly;
                     EXPECT_EQ(location, title) << "link " << i;
                 } else {
-                    EXPECT_EQ(location, std::to_string(ids[link.targetSlide]) + "," + std::to_string(number) + "," + title)
+                    EXPECT_EQ(location,
+                              std::to_string(ids[link.targetSlide]) + "," + std::to_string(number) + "," + title)
                         << "link " << i;
                 }
                 break;
@@ -121,7 +122,8 @@ TEST(SeasonalWishesFile, HyperlinkRecordsNameTheirSlidesInFullOrByTitle) {
                 EXPECT_EQ(target, utf8(link.address)) << "link " << i;
                 EXPECT_EQ(target->rfind("https://www.example.org/", 0), 0u);
                 break;
-            default: EXPECT_TRUE(!location && !target) << "link " << i;
+            default:
+                EXPECT_TRUE(!location && !target) << "link " << i;
         }
     }
     EXPECT_EQ(titleOnly, 30);
@@ -142,7 +144,8 @@ TEST(SeasonalWishesFile, ClipsObjectSoundsAndPictures) {
     ASSERT_NE(sounds, nullptr);
     std::vector<std::string> numbers;
     for (const RecordNode* sound : all(*sounds, RecordType::Sound))
-        numbers.push_back(utf8(atom<ppt::CString>(sound->child(type(RecordType::CString), ppt::SoundStrings::kNumber)).text));
+        numbers.push_back(
+            utf8(atom<ppt::CString>(sound->child(type(RecordType::CString), ppt::SoundStrings::kNumber)).text));
     EXPECT_EQ(numbers, (std::vector<std::string>{"2", "5"}));
 
     const std::vector<const RecordNode*> store = all(documentRecord(), RecordType::OfficeArtFBSE);
