@@ -24,7 +24,7 @@ int main(int argc, char** argv) {
         fg::platform::qt::makeIcon({fg_program_icon, static_cast<std::size_t>(fg_program_icon_size)}));
     QApplication::setQuitOnLastWindowClosed(false);  // the flow ends the program, never a hidden screen
 
-    fg::qt::QtPlatform platform;
+    fg::platform::qt::QtPlatform platform;
     fg::screens::Program program(
         platform, {&fg::app::startScreen(), &fg::greeting::greetingScreen(), &fg::wrong_code::wrongCodeScreen()});
     platform.attach(program);

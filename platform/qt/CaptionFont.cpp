@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace fg::qt {
+namespace fg::platform::qt {
 namespace {
 
 // The face unhinted: its outlines' own advances and extents.
@@ -66,4 +66,4 @@ void CaptionFont::draw(QPainter& painter, QPoint baselineLeft, const QString& li
     }
 }
 
-}  // namespace fg::qt
+}  // namespace fg::platform::qt

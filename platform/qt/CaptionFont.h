@@ -19,7 +19,7 @@
 
 #include <optional>
 
-namespace fg::qt {
+namespace fg::platform::qt {
 
 class CaptionFont {
 public:
@@ -46,4 +46,4 @@ private:
     int thickening_ = 0;  // pixels added to every stem of such a face
 };
 
-}  // namespace fg::qt
+}  // namespace fg::platform::qt

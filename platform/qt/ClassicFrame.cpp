@@ -2,7 +2,7 @@
 
 #include "platform/qt/Palette.h"
 
-namespace fg::qt {
+namespace fg::platform::qt {
 
 using namespace screens;
 
@@ -44,4 +44,4 @@ void drawFocusMark(QPainter& painter, const QRect& rect) {
     }
 }
 
-}  // namespace fg::qt
+}  // namespace fg::platform::qt

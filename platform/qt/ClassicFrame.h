@@ -5,7 +5,7 @@
 #include <QPainter>
 #include <QRect>
 
-namespace fg::qt {
+namespace fg::platform::qt {
 
 // A sunken frame, two pixels wide, on the outer edge of rect (text boxes,
 // picture boxes and object containers).
@@ -15,4 +15,4 @@ void drawButtonFrame(QPainter& painter, const QRect& rect, bool pressed);
 // The dotted focus mark inside a button.
 void drawFocusMark(QPainter& painter, const QRect& rect);
 
-}  // namespace fg::qt
+}  // namespace fg::platform::qt

@@ -7,7 +7,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 
-namespace fg::qt {
+namespace fg::platform::qt {
 
 using namespace screens;
 
@@ -56,4 +56,4 @@ void CommandButtonWidget::keyPressEvent(QKeyEvent* event) {
     QAbstractButton::keyPressEvent(event);
 }
 
-}  // namespace fg::qt
+}  // namespace fg::platform::qt

@@ -8,7 +8,7 @@
 
 #include <QAbstractButton>
 
-namespace fg::qt {
+namespace fg::platform::qt {
 
 class CommandButtonWidget : public QAbstractButton {
     Q_OBJECT
@@ -24,4 +24,4 @@ private:
     screens::Font font_;
 };
 
-}  // namespace fg::qt
+}  // namespace fg::platform::qt

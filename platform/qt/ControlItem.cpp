@@ -1,6 +1,6 @@
 #include "platform/qt/ControlItem.h"
 
-namespace fg::qt {
+namespace fg::platform::qt {
 
 QRect toPixels(const screens::TwipsRect& bounds) {
     return QRect(screens::twipsToPixels(bounds.left), screens::twipsToPixels(bounds.top),
@@ -9,4 +9,4 @@ QRect toPixels(const screens::TwipsRect& bounds) {
 
 ControlItem::ControlItem(const screens::ControlRecord& record) : record_(record), bounds_(toPixels(record.bounds)) {}
 
-}  // namespace fg::qt
+}  // namespace fg::platform::qt

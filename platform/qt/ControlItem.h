@@ -9,7 +9,7 @@
 #include <QRect>
 #include <QWidget>
 
-namespace fg::qt {
+namespace fg::platform::qt {
 
 class ControlItem : public screens::Control {
 public:
@@ -31,4 +31,4 @@ private:
 
 QRect toPixels(const screens::TwipsRect& bounds);
 
-}  // namespace fg::qt
+}  // namespace fg::platform::qt

@@ -6,7 +6,7 @@
 
 #include <cmath>
 
-namespace fg::qt {
+namespace fg::platform::qt {
 
 using namespace formats;
 
@@ -48,4 +48,4 @@ void HostedObject::paintCachedPicture(QPainter& painter, const QRect& target) co
     platform::qt::drawMetafile(painter, target, picture->data);
 }
 
-}  // namespace fg::qt
+}  // namespace fg::platform::qt

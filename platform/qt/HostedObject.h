@@ -11,7 +11,7 @@
 #include <QRect>
 #include <QSize>
 
-namespace fg::qt {
+namespace fg::platform::qt {
 
 class HostedObject {
 public:
@@ -30,4 +30,4 @@ private:
     formats::ole::EmbeddedObject object_;
 };
 
-}  // namespace fg::qt
+}  // namespace fg::platform::qt

@@ -3,7 +3,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-namespace fg::qt {
+namespace fg::platform::qt {
 
 InsertableObjectWidget::InsertableObjectWidget(std::optional<HostedObject> object, QWidget* parent)
     : QWidget(parent), object_(std::move(object)) {
@@ -23,4 +23,4 @@ void InsertableObjectWidget::mouseDoubleClickEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton && object_) emit verbRequested(0);
 }
 
-}  // namespace fg::qt
+}  // namespace fg::platform::qt

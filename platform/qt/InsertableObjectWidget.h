@@ -9,7 +9,7 @@
 
 #include <optional>
 
-namespace fg::qt {
+namespace fg::platform::qt {
 
 class InsertableObjectWidget : public QWidget {
     Q_OBJECT
@@ -29,4 +29,4 @@ private:
     std::optional<HostedObject> object_;
 };
 
-}  // namespace fg::qt
+}  // namespace fg::platform::qt

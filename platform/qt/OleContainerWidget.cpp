@@ -8,7 +8,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-namespace fg::qt {
+namespace fg::platform::qt {
 
 namespace {
 constexpr int kFrameWidth = 2;
@@ -70,4 +70,4 @@ void OleContainerWidget::contextMenuEvent(QContextMenuEvent* event) {
     if (object_) emit verbMenuRequested(event->globalPos());
 }
 
-}  // namespace fg::qt
+}  // namespace fg::platform::qt

@@ -12,7 +12,7 @@
 
 #include <optional>
 
-namespace fg::qt {
+namespace fg::platform::qt {
 
 class OleContainerWidget : public QWidget {
     Q_OBJECT
@@ -43,4 +43,4 @@ private:
     std::optional<quint64> enterReleasedAt_;
 };
 
-}  // namespace fg::qt
+}  // namespace fg::platform::qt

@@ -1,6 +1,6 @@
 #include "platform/qt/Palette.h"
 
-namespace fg::qt {
+namespace fg::platform::qt {
 namespace {
 screens::ColourScheme gScheme = screens::ColourScheme::Classic;
 }
@@ -32,4 +32,4 @@ QFont toQFont(const screens::Font& font) {
     return qfont;
 }
 
-}  // namespace fg::qt
+}  // namespace fg::platform::qt

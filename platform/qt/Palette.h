@@ -8,7 +8,7 @@
 #include <QColor>
 #include <QFont>
 
-namespace fg::qt {
+namespace fg::platform::qt {
 
 screens::ColourScheme colourScheme();
 void setColourScheme(screens::ColourScheme scheme);
@@ -20,4 +20,4 @@ QColor systemQColor(std::uint8_t index);
 // onto whole pixels and drawn without anti-aliasing.
 QFont toQFont(const screens::Font& font);
 
-}  // namespace fg::qt
+}  // namespace fg::platform::qt

@@ -5,7 +5,7 @@
 
 #include <QPainter>
 
-namespace fg::qt {
+namespace fg::platform::qt {
 
 PictureBoxWidget::PictureBoxWidget(const screens::ControlRecord& record, QWidget* parent)
     : QWidget(parent), record_(record) {
@@ -18,4 +18,4 @@ void PictureBoxWidget::paintEvent(QPaintEvent*) {
     if (record_.border) drawSunkenFrame(painter, rect());
 }
 
-}  // namespace fg::qt
+}  // namespace fg::platform::qt

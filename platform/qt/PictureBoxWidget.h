@@ -6,7 +6,7 @@
 
 #include <QWidget>
 
-namespace fg::qt {
+namespace fg::platform::qt {
 
 class PictureBoxWidget : public QWidget {
     Q_OBJECT
@@ -20,4 +20,4 @@ private:
     const screens::ControlRecord& record_;
 };
 
-}  // namespace fg::qt
+}  // namespace fg::platform::qt

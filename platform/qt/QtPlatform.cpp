@@ -16,7 +16,7 @@
 #include <charconv>
 #include <cstdio>
 
-namespace fg::qt {
+namespace fg::platform::qt {
 
 using namespace screens;
 
@@ -214,9 +214,9 @@ void QtPlatform::tell(QWidget* parent, const std::string& message) {
 }
 
 void QtPlatform::setColourScheme(ColourScheme scheme) {
-    fg::qt::setColourScheme(scheme);
+    fg::platform::qt::setColourScheme(scheme);
     for (Screen* screen : loaded_)
         if (ScreenWindow* window = windowOf(*screen)) window->refreshColours();
 }
 
-}  // namespace fg::qt
+}  // namespace fg::platform::qt

@@ -9,7 +9,7 @@
 
 #include <vector>
 
-namespace fg::qt {
+namespace fg::platform::qt {
 
 class QtPlatform : public screens::Platform {
 public:
@@ -59,4 +59,4 @@ private:
 // "Label3(2)" to the name and member index.
 std::pair<std::string_view, std::optional<std::int16_t>> splitControlName(std::string_view name);
 
-}  // namespace fg::qt
+}  // namespace fg::platform::qt

@@ -16,7 +16,7 @@
 
 #include <algorithm>
 
-namespace fg::qt {
+namespace fg::platform::qt {
 
 using namespace screens;
 
@@ -208,4 +208,4 @@ void ScreenWindow::closeEvent(QCloseEvent* event) {
     if (callbacks_.closedByWindowSystem) callbacks_.closedByWindowSystem();
 }
 
-}  // namespace fg::qt
+}  // namespace fg::platform::qt

@@ -15,7 +15,7 @@
 #include <memory>
 #include <vector>
 
-namespace fg::qt {
+namespace fg::platform::qt {
 
 class ScreenWindow : public QWidget {
     Q_OBJECT
@@ -75,4 +75,4 @@ private:
     std::unique_ptr<ScreenWindow> window_;
 };
 
-}  // namespace fg::qt
+}  // namespace fg::platform::qt

@@ -4,7 +4,7 @@
 #include "platform/qt/TextLayout.h"
 #include "platform/qt/picture/Picture.h"
 
-namespace fg::qt {
+namespace fg::platform::qt {
 
 using namespace screens;
 
@@ -49,4 +49,4 @@ void paintImage(QPainter& painter, const ControlItem& image) {
     painter.restore();
 }
 
-}  // namespace fg::qt
+}  // namespace fg::platform::qt

@@ -7,7 +7,7 @@
 
 #include <QPainter>
 
-namespace fg::qt {
+namespace fg::platform::qt {
 
 // An opaque box with the caption broken into lines at word boundaries, each
 // line aligned, lines below the box cut off.
@@ -17,4 +17,4 @@ void paintShape(QPainter& painter, const ControlItem& shape);
 // The picture at its natural size from the top-left corner, clipped.
 void paintImage(QPainter& painter, const ControlItem& image);
 
-}  // namespace fg::qt
+}  // namespace fg::platform::qt

@@ -8,7 +8,7 @@
 
 #include <limits>
 
-namespace fg::qt {
+namespace fg::platform::qt {
 
 using namespace screens;
 
@@ -72,4 +72,4 @@ void TextBoxWidget::resizeEvent(QResizeEvent*) {
     edit_->setGeometry(rect().adjusted(kFrameWidth, kFrameWidth, -kFrameWidth, -kFrameWidth));
 }
 
-}  // namespace fg::qt
+}  // namespace fg::platform::qt

@@ -8,7 +8,7 @@
 #include <QLineEdit>
 #include <QWidget>
 
-namespace fg::qt {
+namespace fg::platform::qt {
 
 class TextBoxWidget : public QWidget {
     Q_OBJECT
@@ -32,4 +32,4 @@ private:
     QLineEdit* edit_;
 };
 
-}  // namespace fg::qt
+}  // namespace fg::platform::qt

@@ -1,6 +1,6 @@
 #include "platform/qt/TextLayout.h"
 
-namespace fg::qt {
+namespace fg::platform::qt {
 
 int visibleWidth(const QString& line, const CaptionFont& font) {
     qsizetype end = line.size();
@@ -37,4 +37,4 @@ QStringList wrapCaption(const QString& caption, const CaptionFont& font, int wid
     return lines;
 }
 
-}  // namespace fg::qt
+}  // namespace fg::platform::qt

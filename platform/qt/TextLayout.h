@@ -9,11 +9,11 @@
 #include <QString>
 #include <QStringList>
 
-namespace fg::qt {
+namespace fg::platform::qt {
 
 QStringList wrapCaption(const QString& caption, const CaptionFont& font, int width);
 
 // The width a line takes on the screen: its trailing spaces do not count.
 int visibleWidth(const QString& line, const CaptionFont& font);
 
-}  // namespace fg::qt
+}  // namespace fg::platform::qt

@@ -13,7 +13,7 @@
 #include <memory>
 #include <thread>
 
-namespace fg::qt {
+namespace fg::platform::qt {
 namespace {
 
 // The Motif window manager hints, as the _MOTIF_WM_HINTS property holds them.
@@ -132,4 +132,4 @@ QMargins expectedFrame(QWidget& window) {
     return {};
 }
 
-}  // namespace fg::qt
+}  // namespace fg::platform::qt

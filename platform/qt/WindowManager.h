@@ -6,7 +6,7 @@
 #include <QMargins>
 #include <QWidget>
 
-namespace fg::qt {
+namespace fg::platform::qt {
 
 // Asks for a title bar with the caption and a border only: no window menu,
 // no minimise, maximise or close box. A sizable window keeps its resize
@@ -18,4 +18,4 @@ void askForTitleAndBorderOnly(QWidget& window, bool sizable);
 // no window manager runs or it does not tell.
 QMargins expectedFrame(QWidget& window);
 
-}  // namespace fg::qt
+}  // namespace fg::platform::qt

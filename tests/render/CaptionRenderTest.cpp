@@ -81,10 +81,10 @@ TEST_F(Captions, SpacesBetweenWordsAreAtLeastTwiceAsWideAsEveryGapInsideAWord) {
         const bool button = record.kind == ControlKind::CommandButton;
         const QRect box = button ? item->pixelBounds().adjusted(kButtonFrame, kButtonFrame, -kButtonFrame, -kButtonFrame)
                                  : item->pixelBounds();
-        const QRgb ink = button ? fg::qt::systemQColor(fg::screens::COLOR_BTNTEXT).rgb()
-                                : fg::qt::toQColor(record.foreColour).rgb();
-        const QFont font = fg::qt::toQFont(record.font ? *record.font : window.record().font);
-        const QStringList lines = fg::qt::wrapCaption(QString::fromStdU16String(record.caption), fg::qt::CaptionFont(font),
+        const QRgb ink = button ? fg::platform::qt::systemQColor(fg::screens::COLOR_BTNTEXT).rgb()
+                                : fg::platform::qt::toQColor(record.foreColour).rgb();
+        const QFont font = fg::platform::qt::toQFont(record.font ? *record.font : window.record().font);
+        const QStringList lines = fg::platform::qt::wrapCaption(QString::fromStdU16String(record.caption), fg::platform::qt::CaptionFont(font),
                                                       item->pixelBounds().width() - (button ? 2 * kButtonMargin : 0));
         const auto rows = inkLines(image, box, ink, lines.size());
         ASSERT_EQ(static_cast<qsizetype>(rows.size()), lines.size());

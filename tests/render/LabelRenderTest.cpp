@@ -24,7 +24,7 @@ QImage renderLabel(const std::u16string& caption) {
     label.font = Font{u"Tahoma", 97500, 400, false, false, false, kRussianCharset};
     label.alignment = Alignment::Left;
     screen.controls = {label};
-    fg::qt::ScreenWindow window(screen, {});
+    fg::platform::qt::ScreenWindow window(screen, {});
     return window.grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
@@ -37,10 +37,10 @@ bool inkIn(const QImage& image, const QRect& area) {
 
 TEST(Label, LongCaptionWrapsAtWordsAndLosesTheLinesBelowItsBox) {
     const std::u16string caption = u"Часть курса английского языка британского стиля для всех желающих";
-    const QFont font = fg::qt::toQFont(Font{u"Tahoma", 97500, 400, false, false, false, kRussianCharset});
-    const QStringList lines = fg::qt::wrapCaption(QString::fromStdU16String(caption), fg::qt::CaptionFont(font), 150);
+    const QFont font = fg::platform::qt::toQFont(Font{u"Tahoma", 97500, 400, false, false, false, kRussianCharset});
+    const QStringList lines = fg::platform::qt::wrapCaption(QString::fromStdU16String(caption), fg::platform::qt::CaptionFont(font), 150);
     ASSERT_GE(lines.size(), 3);
-    for (const QString& line : lines) EXPECT_LE(fg::qt::visibleWidth(line, fg::qt::CaptionFont(font)), 150) << line.toStdString();
+    for (const QString& line : lines) EXPECT_LE(fg::platform::qt::visibleWidth(line, fg::platform::qt::CaptionFont(font)), 150) << line.toStdString();
     EXPECT_EQ(lines.join(u' '), QString::fromStdU16String(caption));  // broken at spaces only
 
     const QImage image = renderLabel(caption);
@@ -49,8 +49,8 @@ TEST(Label, LongCaptionWrapsAtWordsAndLosesTheLinesBelowItsBox) {
 }
 
 TEST(Label, LeadingTrailingAndDoubleSpacesAreKept) {
-    const QFont font = fg::qt::toQFont(Font{u"Tahoma", 97500, 400, false, false, false, kRussianCharset});
-    const QStringList lines = fg::qt::wrapCaption(QStringLiteral("  a  b "), fg::qt::CaptionFont(font), 500);
+    const QFont font = fg::platform::qt::toQFont(Font{u"Tahoma", 97500, 400, false, false, false, kRussianCharset});
+    const QStringList lines = fg::platform::qt::wrapCaption(QStringLiteral("  a  b "), fg::platform::qt::CaptionFont(font), 500);
     ASSERT_EQ(lines.size(), 1);
     EXPECT_EQ(lines.front(), QStringLiteral("  a  b "));
     // The leading spaces move the text right: the caption starts later than without them.

@@ -37,10 +37,10 @@ TEST_F(ObjectHostKeysTest, AHeldEnterActivatesOnce) {
          1},
         {"pressed again", {{press, false, 100}, {release, false, 180}, {press, false, 400}}, 2},
     };
-    auto* box = show("Form2").findChild<qt::OleContainerWidget*>("OLE4(10)");
+    auto* box = show("Form2").findChild<platform::qt::OleContainerWidget*>("OLE4(10)");
     ASSERT_NE(box, nullptr);
     int activations = 0;
-    QObject::connect(box, &qt::OleContainerWidget::verbRequested, box, [&](int verb) {
+    QObject::connect(box, &platform::qt::OleContainerWidget::verbRequested, box, [&](int verb) {
         EXPECT_EQ(verb, 0);
         ++activations;
     });

@@ -19,10 +19,10 @@ const QRgb kLightBlue = rgb(192, 192, 255);
 
 // The screen's record without one control, built as a window of its own: what
 // the screen shows where that control is not.
-QImage grabWithout(const fg::qt::ScreenWindow& window, const char* name, std::optional<std::int16_t> member) {
+QImage grabWithout(const fg::platform::qt::ScreenWindow& window, const char* name, std::optional<std::int16_t> member) {
     ScreenRecord record = window.record();
     std::erase_if(record.controls, [&](const auto& control) { return control.name == name && control.memberIndex == member; });
-    fg::qt::ScreenWindow other(record, {});
+    fg::platform::qt::ScreenWindow other(record, {});
     return other.grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 

@@ -29,18 +29,18 @@ protected:
         platform.attach(program);
         program.ensureGlobalService();
     }
-    ~ScreenFixture() override { qt::setColourScheme(screens::ColourScheme::Classic); }
+    ~ScreenFixture() override { platform::qt::setColourScheme(screens::ColourScheme::Classic); }
 
     // The screen loaded and shown; its window.
-    qt::ScreenWindow& show(const char* name) {
+    platform::qt::ScreenWindow& show(const char* name) {
         screens::ScreenRef screen = program.obtainScreen(name);
         EXPECT_EQ(platform.showModeless(*screen), screens::S_OK);
-        return *qt::QtPlatform::windowOf(*screen);
+        return *platform::qt::QtPlatform::windowOf(*screen);
     }
 
     static QImage grab(QWidget& window) { return window.grab().toImage().convertToFormat(QImage::Format_RGB32); }
 
-    qt::QtPlatform platform;
+    platform::qt::QtPlatform platform;
     screens::Program program;
 };
 

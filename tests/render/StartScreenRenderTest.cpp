@@ -84,7 +84,7 @@ TEST_F(StartScreen, InstructionLabelWrapsToTwoCentredVisibleLines) {
 
 TEST_F(StartScreen, TextBoxStartsEmptyWithFocusAndShowsOneStarPerCharacter) {
     auto& window = show("Form1");
-    auto* text1 = window.findChild<fg::qt::TextBoxWidget*>("Text1");
+    auto* text1 = window.findChild<fg::platform::qt::TextBoxWidget*>("Text1");
     ASSERT_NE(text1, nullptr);
     EXPECT_TRUE(text1->text().isEmpty());
     EXPECT_EQ(window.focusWidget(), text1->edit());
@@ -103,7 +103,7 @@ TEST_F(StartScreen, TextBoxStartsEmptyWithFocusAndShowsOneStarPerCharacter) {
 
 TEST_F(StartScreen, TextBoxTakesTextBeyond32767Characters) {
     auto& window = show("Form1");
-    QLineEdit* edit = window.findChild<fg::qt::TextBoxWidget*>("Text1")->edit();
+    QLineEdit* edit = window.findChild<fg::platform::qt::TextBoxWidget*>("Text1")->edit();
     edit->insert(QString(32767, u'7'));
     QTest::keyClicks(edit, QStringLiteral("4705862"));
     // The whole text reaches the code gate, every character shown as a star.
@@ -117,7 +117,7 @@ TEST_F(StartScreen, TextBoxTakesTextBeyond32767Characters) {
 TEST_F(StartScreen, TabCyclesTextBoxGoButtonQuitButton) {
     auto& window = show("Form1");
     QWidget* order[] = {window.findChild<QWidget*>("Command1"), window.findChild<QWidget*>("Command2"),
-                        window.findChild<fg::qt::TextBoxWidget*>("Text1")->edit()};
+                        window.findChild<fg::platform::qt::TextBoxWidget*>("Text1")->edit()};
     for (QWidget* expected : order) {
         QTest::keyClick(window.focusWidget(), Qt::Key_Tab);
         EXPECT_EQ(window.focusWidget(), expected);
@@ -141,7 +141,7 @@ TEST_F(StartScreen, EnterOnTheFocusedGoButtonRunsTheCodeGate) {
     QTest::keyClick(window.focusWidget(), Qt::Key_Tab);
     QTest::keyClick(window.focusWidget(), Qt::Key_Return);
     ASSERT_TRUE(program.hasInstance("Form2"));
-    EXPECT_TRUE(fg::qt::QtPlatform::windowOf(*program.obtainScreen("Form2"))->isVisible());
+    EXPECT_TRUE(fg::platform::qt::QtPlatform::windowOf(*program.obtainScreen("Form2"))->isVisible());
     EXPECT_FALSE(window.isVisible());
 }
 

@@ -54,7 +54,9 @@ void needles(QPainter& p, const QPolygonF& along, double spread, unsigned seed) 
         for (int i = 0; i + 1 < along.size(); ++i) {
             const QPointF from = along[i];
             for (int k = 0; k < 4; ++k) {
-                const QPointF base = from + QPointF(random.range(-spread, spread), random.range(-spread, spread)) * 0.6;
+                const double dx = random.range(-spread, spread);
+                const double dy = random.range(-spread, spread);
+                const QPointF base = from + QPointF(dx, dy) * 0.6;
                 const double a = random.range(0, 2 * pi);
                 const double length = random.range(spread * 0.4, spread);
                 p.drawLine(base, base + QPointF(std::cos(a) * length, std::sin(a) * length));

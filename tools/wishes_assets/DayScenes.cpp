@@ -16,9 +16,11 @@ QImage paintStream(int width, int height) {
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(170, 180, 195));
         p.drawPath(hills(w, h * 0.42, h * 0.02, w * 0.6, 1.0, h));
-        for (int i = 0; i < 40; ++i)
-            frostedTree(p, QPointF(random.unit() * w, h * 0.44 + random.unit() * h * 0.03), h * random.range(0.12, 0.2),
-                        QColor(120, 125, 140), QColor(235, 240, 250), random);
+        for (int i = 0; i < 40; ++i) {
+            const QPointF at = somewhere(random, QRectF(0, h * 0.44, w, h * 0.03));
+            const double tall = h * random.range(0.12, 0.2);
+            frostedTree(p, at, tall, QColor(120, 125, 140), QColor(235, 240, 250), random);
+        }
         // Snowy banks with the stream winding down between them.
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(238, 242, 248));
@@ -53,8 +55,9 @@ QImage paintStream(int width, int height) {
         for (int i = 0; i < 9; ++i) {
             const bool left = i % 2 == 0;
             const double x = left ? random.range(0.0, w * 0.3) : random.range(w * 0.7, w);
-            frostedTree(p, QPointF(x, h * random.range(0.75, 1.0)), h * random.range(0.55, 0.85),
-                        QColor(80, 80, 90), QColor(245, 248, 255), random);
+            const double y = h * random.range(0.75, 1.0);
+            const double tall = h * random.range(0.55, 0.85);
+            frostedTree(p, QPointF(x, y), tall, QColor(80, 80, 90), QColor(245, 248, 255), random);
         }
         snowfall(p, random, QRectF(0, 0, w, h), 150, 1.6, QColor(255, 255, 255));
     });
@@ -63,9 +66,11 @@ QImage paintStream(int width, int height) {
 QImage paintWagonAndCabin(int width, int height) {
     return paintScene(width, height, 102, 5, [](QPainter& p, Random& random, double w, double h) {
         sky(p, QRectF(0, 0, w, h), {{0, QColor(95, 140, 200)}, {0.6, QColor(190, 210, 230)}});
-        for (int i = 0; i < 12; ++i)
-            fir(p, QPointF(random.unit() * w, h * 0.5), h * random.range(0.3, 0.45), QColor(30, 60, 40),
-                QColor(235, 240, 245), 0.6, random);
+        for (int i = 0; i < 12; ++i) {
+            const double x = random.unit() * w;
+            const double tall = h * random.range(0.3, 0.45);
+            fir(p, QPointF(x, h * 0.5), tall, QColor(30, 60, 40), QColor(235, 240, 245), 0.6, random);
+        }
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(240, 243, 248));
         p.drawPath(hills(w, h * 0.6, h * 0.01, w, 0.3, h));
@@ -181,7 +186,7 @@ QImage paintSlopeWithShadows(int width, int height) {
         }
         // Sparkle on the snow crust.
         for (int i = 0; i < 300; ++i) {
-            const QPointF at(random.unit() * w, h * 0.55 + random.unit() * h * 0.45);
+            const QPointF at = somewhere(random, QRectF(0, h * 0.55, w, h * 0.45));
             p.setBrush(QColor(255, 255, 255, 200));
             p.drawEllipse(at, 0.8, 0.8);
         }
@@ -219,10 +224,11 @@ QImage paintFoggyValley(int width, int height) {
             p.setPen(Qt::NoPen);
             p.setBrush(ridges[r]);
             p.drawPath(hills(w, base, h * 0.04, w * (0.9 - r * 0.15), r * 1.7, h));
-            for (int i = 0; i < 18 + r * 4; ++i)
-                frostedTree(p, QPointF(random.unit() * w, base + h * 0.04 + random.unit() * h * 0.02),
-                            h * (0.08 + r * 0.05) * random.range(0.8, 1.2), ridges[r].darker(115),
-                            QColor(235, 238, 242), random);
+            for (int i = 0; i < 18 + r * 4; ++i) {
+                const QPointF at = somewhere(random, QRectF(0, base + h * 0.04, w, h * 0.02));
+                const double tall = h * (0.08 + r * 0.05) * random.range(0.8, 1.2);
+                frostedTree(p, at, tall, ridges[r].darker(115), QColor(235, 238, 242), random);
+            }
             fog(p, QRectF(0, base - h * 0.02, w, h * 0.16), QColor(225, 228, 232, 200));
         }
         p.setPen(Qt::NoPen);

@@ -129,12 +129,22 @@ QImage paintLitFirAtDusk(int width, int height) {
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(30, 40, 70));
         p.drawPath(hills(w, h * 0.68, h * 0.03, w * 0.7, 1.1, h));
-        // Distant houses with lit windows.
+        // Distant houses under snowy roofs, a lit window in each.
         for (int i = 0; i < 5; ++i) {
-            const QRectF house(w * (0.05 + i * 0.2) + random.range(0.0, w * 0.05), h * 0.64, w * 0.05, h * 0.04);
+            const QRectF house(w * (0.05 + i * 0.2) + random.range(0.0, w * 0.05), h * 0.71, w * 0.05, h * 0.035);
+            p.setPen(Qt::NoPen);
             p.setBrush(QColor(40, 45, 70));
             p.drawRect(house);
-            glow(p, house.center(), 8, QColor(255, 200, 110, 200));
+            QPolygonF roof;
+            roof << QPointF(house.left() - w * 0.006, house.top()) << QPointF(house.center().x(), house.top() - h * 0.025)
+                 << QPointF(house.right() + w * 0.006, house.top());
+            p.setBrush(QColor(200, 210, 235));
+            p.drawPolygon(roof);
+            const QRectF window(house.center().x() - w * 0.006, house.top() + h * 0.01, w * 0.012, h * 0.012);
+            glow(p, window.center(), 9, QColor(255, 200, 110, 140));
+            p.setPen(Qt::NoPen);
+            p.setBrush(QColor(255, 215, 130));
+            p.drawRect(window);
         }
         p.setBrush(QColor(120, 135, 185));
         p.drawPath(hills(w, h * 0.78, h * 0.015, w, 0.2, h));
@@ -158,9 +168,11 @@ QImage paintCottageAtNight(int width, int height) {
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(150, 165, 210));
         p.drawPath(hills(w, h * 0.62, h * 0.03, w * 0.8, 0.5, h));
-        for (int i = 0; i < 10; ++i)
-            fir(p, QPointF(random.unit() * w, h * 0.64), h * random.range(0.2, 0.32), QColor(15, 35, 35),
-                QColor(190, 200, 235), 0.7, random);
+        for (int i = 0; i < 10; ++i) {
+            const double x = random.unit() * w;
+            const double tall = h * random.range(0.2, 0.32);
+            fir(p, QPointF(x, h * 0.64), tall, QColor(15, 35, 35), QColor(190, 200, 235), 0.7, random);
+        }
         // The cottage: walls, a deep white roof, glowing windows, smoke.
         const QRectF walls(w * 0.34, h * 0.5, w * 0.34, h * 0.2);
         p.setBrush(QColor(95, 70, 70));

@@ -52,7 +52,8 @@ void poinsettia(QPainter& p, QPointF centre, double size, double turn, Random& r
     }
     for (int i = 0; i < 7; ++i) {
         p.setBrush(i % 2 ? QColor(230, 200, 40) : QColor(120, 150, 40));
-        p.drawEllipse(centre + QPointF(random.range(-size, size) * 0.08, random.range(-size, size) * 0.08), size * 0.05, size * 0.05);
+        const QPointF bud = somewhere(random, QRectF(-size, -size, 2 * size, 2 * size)) * 0.08;
+        p.drawEllipse(centre + bud, size * 0.05, size * 0.05);
     }
 }
 
@@ -132,10 +133,12 @@ QImage paintPoinsettias(int width, int height) {
         // Brush strokes over the background, as in an oil painting.
         const auto& canvas = static_cast<const QImage&>(*p.device());
         for (int i = 0; i < 900; ++i) {
-            const QPointF at(random.unit() * w, random.unit() * h);
+            const QPointF at = somewhere(random, QRectF(0, 0, w, h));
             const QColor base = canvas.pixelColor(static_cast<int>(at.x()), static_cast<int>(at.y()));
-            p.setPen(QPen(base.lighter(100 + random.below(30)), random.range(2, 5), Qt::SolidLine, Qt::RoundCap));
-            p.drawLine(at, at + QPointF(random.range(-12, 12), random.range(-5, 5)));
+            const int lighter = 100 + random.below(30);
+            const double thickness = random.range(2, 5);
+            p.setPen(QPen(base.lighter(lighter), thickness, Qt::SolidLine, Qt::RoundCap));
+            p.drawLine(at, at + somewhere(random, QRectF(-12, -5, 24, 10)));
         }
         // The candle and its light.
         const QRectF candle(w * 0.7, h * 0.3, w * 0.06, h * 0.42);
@@ -176,7 +179,7 @@ QImage paintPoinsettias(int width, int height) {
         // Poinsettias with their leaves, left of the candle.
         for (int i = 0; i < 10; ++i) {
             const double a = random.range(0, 2 * pi);
-            const QPointF at(w * random.range(0.08, 0.5), h * random.range(0.25, 0.6));
+            const QPointF at = somewhere(random, QRectF(w * 0.08, h * 0.25, w * 0.42, h * 0.35));
             p.save();
             p.translate(at);
             p.rotate(a * 180 / pi);

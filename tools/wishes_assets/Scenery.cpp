@@ -48,6 +48,12 @@ QImage paintScene(int width, int height, std::uint64_t seed, int grainAmount,
     return image;
 }
 
+QPointF somewhere(Random& random, const QRectF& area) {
+    const double x = area.left() + random.unit() * area.width();
+    const double y = area.top() + random.unit() * area.height();
+    return {x, y};
+}
+
 void sky(QPainter& p, const QRectF& rect, const std::vector<std::pair<double, QColor>>& stops) {
     QLinearGradient gradient(rect.topLeft(), rect.bottomLeft());
     for (const auto& [at, colour] : stops) gradient.setColorAt(at, colour);
@@ -91,7 +97,7 @@ void moon(QPainter& p, QPointF centre, double radius, QColor colour, double lit)
 void stars(QPainter& p, Random& random, const QRectF& area, int count) {
     p.setPen(Qt::NoPen);
     for (int i = 0; i < count; ++i) {
-        const QPointF at(area.left() + random.unit() * area.width(), area.top() + random.unit() * area.height());
+        const QPointF at = somewhere(random, area);
         const double r = random.range(0.4, 1.4);
         p.setBrush(QColor(255, 255, 235, static_cast<int>(random.range(120, 255))));
         p.drawEllipse(at, r, r);
@@ -144,8 +150,9 @@ void fir(QPainter& p, QPointF base, double height, QColor needles, QColor snow, 
             const int bumps = 4 + t;
             for (int k = 1; k <= bumps; ++k) {
                 const double x = base.x() - capHalf + 2 * capHalf * k / bumps;
-                cap.quadTo(x - capHalf / bumps, tierTop + depth * random.range(0.7, 1.15), x,
-                           tierTop + depth * random.range(0.85, 1.0));
+                const double dip = random.range(0.7, 1.15);
+                const double rest = random.range(0.85, 1.0);
+                cap.quadTo(x - capHalf / bumps, tierTop + depth * dip, x, tierTop + depth * rest);
             }
             cap.closeSubpath();
             p.setBrush(snow);
@@ -162,7 +169,7 @@ void frostedTree(QPainter& p, QPointF base, double height, QColor bark, QColor f
 void snowfall(QPainter& p, Random& random, const QRectF& area, int count, double maxRadius, QColor colour) {
     p.setPen(Qt::NoPen);
     for (int i = 0; i < count; ++i) {
-        const QPointF at(area.left() + random.unit() * area.width(), area.top() + random.unit() * area.height());
+        const QPointF at = somewhere(random, area);
         QColor flake = colour;
         flake.setAlpha(static_cast<int>(random.range(110, 240)));
         p.setBrush(flake);

@@ -22,6 +22,10 @@ namespace fg::tools::scenery {
 // height) with antialiasing, then given film grain of the given amount.
 QImage paintScene(int width, int height, std::uint64_t seed, int grainAmount,
                   const std::function<void(QPainter&, Random&, double, double)>& paint);
+// A random point of the area. The x is drawn before the y: arguments of
+// one call are evaluated in an order the compiler chooses, so no
+// expression of these pictures draws two random numbers.
+QPointF somewhere(Random& random, const QRectF& area);
 // A vertical gradient over rect through (position 0..1, colour) stops.
 void sky(QPainter& p, const QRectF& rect, const std::vector<std::pair<double, QColor>>& stops);
 // A soft light: colour at the centre fading to nothing at radius.

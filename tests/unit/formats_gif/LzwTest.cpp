@@ -109,6 +109,37 @@ TEST(Lzw, RefusesBrokenData) {
     }
 }
 
+TEST(Lzw, ReadsOnAtTwelveBitsWhenTheTableIsFullAndNoClearComes) {
+    // Some encoders let the table fill and go on without a clear code; the
+    // decoder must then keep 12-bit codes and add no entries. Literal codes
+    // 1, 2, 3 in turn: each adds an entry until code 4095, the width
+    // growing by the rule of the format when the next entry needs a bit
+    // more, and 500 more literals follow at 12 bits.
+    ByteVector packed;
+    std::uint32_t buffer = 0;
+    int filled = 0;
+    auto put = [&](unsigned code, int bits) {
+        buffer |= code << filled;
+        filled += bits;
+        for (; filled >= 8; filled -= 8, buffer >>= 8) packed.push_back(static_cast<std::byte>(buffer & 0xFF));
+    };
+    int bits = 3;
+    unsigned next = 6;
+    put(4, bits);
+    std::vector<std::uint8_t> expected;
+    for (int i = 0; i < 4090 + 1 + 500; ++i) {
+        const auto literal = static_cast<std::uint8_t>(1 + i % 3);
+        put(literal, bits);
+        expected.push_back(literal);
+        if (i > 0 && next < 4096 && ++next == (1u << bits) && bits < 12) ++bits;
+    }
+    put(5, bits);
+    if (filled > 0) packed.push_back(static_cast<std::byte>(buffer & 0xFF));
+    auto decoded = lzwDecode(packed, 2, expected.size());
+    ASSERT_TRUE(decoded.ok()) << decoded.error().describe();
+    EXPECT_EQ(*decoded, expected);
+}
+
 TEST(Lzw, TakesTheCodeMadeByItsOwnStringAndIgnoresDataAfterTheLastPixel) {
     // Codes 4 (clear), 1, 6 (= "1" and its own first index: 1 1) in 3 bits
     // each, then junk bits.

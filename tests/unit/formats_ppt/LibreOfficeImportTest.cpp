@@ -1,5 +1,6 @@
 // Opens what the writer produces in a reader we did not write: LibreOffice
-// converts the file to PDF, where poppler's tools count the pages and
+// converts the file (by the tests' LibreOffice helper, with a private
+// profile) to PDF, where poppler's tools count the pages and
 // extract the texts, and to its flat XML, which shows what it imported:
 // hidden slides, automatic advance, and where each link leads.
 
@@ -116,10 +117,12 @@ model::Presentation linkedSlides() {
     return document;
 }
 
-std::string convert(const std::string& soffice, const fs::path& folder, const char* format) {
+// Converts test.ppt in the folder by the tests' LibreOffice helper, with a
+// private profile; returns LibreOffice's log when the conversion fails.
+std::string convert(const std::string& python, const char* helper, const fs::path& folder, const char* format) {
     const fs::path log = folder / (std::string(format) + ".log");
-    const int status = run({soffice, "--headless", "-env:UserInstallation=file://" + (folder / "profile").string(),
-                            "--convert-to", format, "--outdir", folder.string(), (folder / "test.ppt").string()},
+    const int status = run({python, helper, "convert", "--to", format, "--outdir", folder.string(), "--profile",
+                            (folder / "profile").string(), (folder / "test.ppt").string()},
                            log);
     return status == 0 ? std::string() : readText(log);
 }
@@ -152,18 +155,22 @@ std::string pageStyleOf(const std::string& flat, const std::string& page) {
 }  // namespace
 
 TEST(LibreOfficeImport, ShowsTheShownSlidesWithTheirLinksHiddenFlagsAndTimings) {
-    const std::string soffice = findProgram("soffice");
+    // scripts/test installs all of these: a missing one is a failure, not a skip.
+    const char* helper = std::getenv("FG_LIBREOFFICE_HELPER");
+    ASSERT_NE(helper, nullptr) << "FG_LIBREOFFICE_HELPER names tests/support/libreoffice.py";
+    const std::string python = findProgram("python3");
     const std::string pdfinfo = findProgram("pdfinfo");
     const std::string pdftotext = findProgram("pdftotext");
-    if (soffice.empty() || pdfinfo.empty() || pdftotext.empty())
-        GTEST_SKIP() << "needs soffice (libreoffice-impress) and pdfinfo, pdftotext (poppler-utils)";
+    ASSERT_FALSE(python.empty()) << "needs python3";
+    ASSERT_FALSE(findProgram("soffice").empty()) << "needs soffice (libreoffice-impress)";
+    ASSERT_FALSE(pdfinfo.empty() || pdftotext.empty()) << "needs pdfinfo and pdftotext (poppler-utils)";
 
     const model::Presentation document = linkedSlides();
     TemporaryFolder folder;
     ASSERT_FALSE(folder.path().empty());
     writeDocument(document, folder.path());
 
-    ASSERT_EQ(convert(soffice, folder.path(), "pdf"), "");
+    ASSERT_EQ(convert(python, helper, folder.path(), "pdf"), "");
     const fs::path pdf = folder.path() / "test.pdf";
     ASSERT_TRUE(fs::exists(pdf));
     // The hidden slide is left out of the PDF.
@@ -185,7 +192,7 @@ TEST(LibreOfficeImport, ShowsTheShownSlidesWithTheirLinksHiddenFlagsAndTimings) 
         }
     }
 
-    ASSERT_EQ(convert(soffice, folder.path(), "fodp"), "");
+    ASSERT_EQ(convert(python, helper, folder.path(), "fodp"), "");
     const std::string flat = readText(folder.path() / "test.fodp");
     EXPECT_NE(flat.find("<dc:title>" + utf8(document.properties.title) + "</dc:title>"), std::string::npos);
     EXPECT_NE(flat.find("<meta:initial-creator>" + utf8(document.properties.author) + "</meta:initial-creator>"),

@@ -9,7 +9,9 @@
 #include "formats/gif/GifReader.h"
 #include "formats/gif/PngChunks.h"
 
+#include <QBuffer>
 #include <QImage>
+#include <QImageReader>
 
 #include <gtest/gtest.h>
 
@@ -99,6 +101,14 @@ TEST(WishesPictures, DecorationsCarryTheirAnimationsInPngs) {
             cycle += frame.delay;
         }
         EXPECT_EQ(cycle, a.cycle);
+
+        // Qt's GIF decoder, which we did not write, sees the same animation.
+        QByteArray carriedBytes(reinterpret_cast<const char*>(carried->data()), static_cast<qsizetype>(carried->size()));
+        QBuffer buffer(&carriedBytes);
+        QImageReader reader(&buffer, "gif");
+        EXPECT_EQ(reader.imageCount(), a.frames);
+        EXPECT_EQ(reader.loopCount(), *a.loops == endless ? -1 : *a.loops);
+        EXPECT_EQ(reader.read().size(), QSize(a.width, a.height));
 
         // The PNG shows the first frame: the same colours, see-through
         // where the frame is.

@@ -1,0 +1,139 @@
+"""LibreOffice for the tests, one private profile per run.
+
+The profile lives in a folder of the caller's; its settings switch the tip of
+the day off before the first start. A fresh profile's first start may end
+without doing its work (LibreOffice restarts itself once to finish setting
+the profile up), so every start here is retried once.
+
+As a program: `libreoffice.py convert --to pdf --outdir D --profile P FILE`
+converts FILE the same way, for the checks that are not written in Python.
+"""
+
+import argparse
+import os
+import shutil
+import signal
+import subprocess
+import sys
+import time
+import urllib.parse
+
+PROFILE_SETTINGS = """<?xml version="1.0" encoding="UTF-8"?>
+<oor:items xmlns:oor="http://openoffice.org/2001/registry" xmlns:xs="http://www.w3.org/2001/XMLSchema" \
+xmlns:xsi="http://www.w3.org/2001/XMLSchema-instance">
+<item oor:path="/org.openoffice.Office.Common/Misc"><prop oor:name="ShowTipOfTheDay" oor:op="fuse">\
+<value>false</value></prop></item>
+</oor:items>
+"""
+
+STARTS = 2  # the first start of a fresh profile, and one more
+
+
+def soffice():
+    path = shutil.which("soffice")
+    if path is None:
+        raise RuntimeError("soffice is not installed (Debian package libreoffice-impress; scripts/test installs it)")
+    return path
+
+
+def profile_argument(folder):
+    """The option that points LibreOffice at the private profile in folder,
+    made with the tip of the day switched off when it does not exist yet."""
+    user = os.path.join(folder, "user")
+    settings = os.path.join(user, "registrymodifications.xcu")
+    if not os.path.exists(settings):
+        os.makedirs(user, exist_ok=True)
+        with open(settings, "w", encoding="utf-8") as f:
+            f.write(PROFILE_SETTINGS)
+    return "-env:UserInstallation=file://" + urllib.parse.quote(os.path.abspath(folder))
+
+
+def stop(process):
+    """Ends a LibreOffice started by start() with everything it started."""
+    if process.poll() is None:
+        try:
+            os.killpg(process.pid, signal.SIGKILL)
+        except ProcessLookupError:
+            pass
+    process.wait()
+
+
+def start(arguments, profile, log, env=None):
+    """Starts soffice in a process group of its own, its output into the
+    open file log."""
+    return subprocess.Popen([soffice(), profile_argument(profile), *arguments], stdout=log, stderr=subprocess.STDOUT,
+                            stdin=subprocess.DEVNULL, env=env, start_new_session=True)
+
+
+def convert(document, to, outdir, profile, timeout=180):
+    """Converts document into outdir by the filter of the extension `to`;
+    returns the converted file's path or raises with LibreOffice's output."""
+    target = os.path.join(outdir, os.path.splitext(os.path.basename(document))[0] + "." + to)
+    log_path = os.path.join(outdir, "soffice-convert.log")
+    for _ in range(STARTS):
+        with open(log_path, "wb") as log:
+            process = start(["--headless", "--convert-to", to, "--outdir", outdir, document], profile, log)
+            try:
+                process.wait(timeout=timeout)
+            finally:
+                stop(process)
+        if process.returncode == 0 and os.path.exists(target):
+            return target
+    with open(log_path, encoding="utf-8", errors="replace") as log:
+        raise RuntimeError(f"LibreOffice did not convert {document} to {to} (exit {process.returncode}):\n{log.read()}")
+
+
+def connect(pipe, process, timeout):
+    """The component context of the LibreOffice listening on the UNO pipe,
+    or None when the process ended before the pipe answered."""
+    import uno  # python3-uno: needed only where a test drives LibreOffice
+    from com.sun.star.connection import NoConnectException
+
+    local = uno.getComponentContext()
+    resolver = local.ServiceManager.createInstanceWithContext("com.sun.star.bridge.UnoUrlResolver", local)
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        if process.poll() is not None:
+            return None
+        try:
+            return resolver.resolve(f"uno:pipe,name={pipe};urp;StarOffice.ComponentContext")
+        except NoConnectException:
+            time.sleep(0.1)
+    raise RuntimeError(f"LibreOffice did not open its UNO pipe {pipe} within {timeout} s")
+
+
+def start_connected(arguments, profile, log, pipe, env=None, timeout=60):
+    """Starts soffice with a UNO pipe; returns the process and the component
+    context once the pipe answers."""
+    for _ in range(STARTS):
+        process = start([*arguments, f"--accept=pipe,name={pipe};urp;"], profile, log, env)
+        try:
+            context = connect(pipe, process, timeout)
+        except BaseException:
+            stop(process)
+            raise
+        if context is not None:
+            return process, context
+        stop(process)
+    raise RuntimeError(f"LibreOffice ended before its UNO pipe answered, {STARTS} times (exit {process.returncode})")
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    commands = parser.add_subparsers(dest="command", required=True)
+    conversion = commands.add_parser("convert", help="convert a document with a private profile")
+    conversion.add_argument("--to", required=True, help="the target's extension, e.g. pdf or fodp")
+    conversion.add_argument("--outdir", required=True)
+    conversion.add_argument("--profile", required=True, help="the private profile's folder")
+    conversion.add_argument("document")
+    options = parser.parse_args()
+    try:
+        print(convert(options.document, options.to, options.outdir, options.profile))
+    except RuntimeError as error:
+        print(error, file=sys.stderr)
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
