@@ -206,15 +206,17 @@ TEST(LibreOfficeImport, ShowsTheShownSlidesWithTheirLinksHiddenFlagsAndTimings) 
 }
 
 TEST(LibreOfficeImport, RunsTransitionsSoundsEntrancesAndShowSettingsOfTheSeasonalFeatures) {
-    const std::string soffice = findProgram("soffice");
-    if (soffice.empty()) GTEST_SKIP() << "needs soffice (libreoffice-impress)";
+    const char* helper = std::getenv("FG_LIBREOFFICE_HELPER");
+    ASSERT_NE(helper, nullptr) << "FG_LIBREOFFICE_HELPER names tests/support/libreoffice.py";
+    const std::string python = findProgram("python3");
+    ASSERT_FALSE(python.empty()) << "needs python3";
     model::Presentation document = fg::tests::ppt::seasonalFeatures();
     // Looping shows that the show settings were read: it is not the default.
     document.showSettings->loopUntilStopped = true;
     TemporaryFolder folder;
     ASSERT_FALSE(folder.path().empty());
     writeDocument(document, folder.path());
-    ASSERT_EQ(convert(soffice, folder.path(), "fodp"), "");
+    ASSERT_EQ(convert(python, helper, folder.path(), "fodp"), "");
     const std::string flat = readText(folder.path() / "test.fodp");
 
     // Show settings: looping, taking the slides' timings.
