@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
-#include <numeric>
+#include <algorithm>
 
 namespace fg::tools::seasonal_wishes {
 namespace {

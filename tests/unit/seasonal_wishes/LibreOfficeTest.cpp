@@ -3,15 +3,14 @@
 // slides shown in sequence, and to its flat XML, which shows the hidden
 // slides, the automatic advances, where every slide link leads -- the two
 // links that keep an old slide number included -- and the photo slides'
-// entrances. Skips itself where
-// LibreOffice or poppler-utils are not installed.
+// entrances.
 
-#include <gtest/gtest.h>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <map>
@@ -25,9 +24,12 @@ constexpr qint64 kObjectHeaderSize = 24;
 class SeasonalWishesInLibreOffice : public ::testing::Test {
 protected:
     void SetUp() override {
-        soffice_ = QStandardPaths::findExecutable(QStringLiteral("soffice"));
+        // scripts/test installs all of these: a missing one is a failure, not a skip.
+        helper_ = QString::fromLocal8Bit(std::getenv("FG_LIBREOFFICE_HELPER"));
+        python_ = QStandardPaths::findExecutable(QStringLiteral("python3"));
         pdfinfo_ = QStandardPaths::findExecutable(QStringLiteral("pdfinfo"));
-        if (soffice_.isEmpty() || pdfinfo_.isEmpty()) GTEST_SKIP() << "needs soffice and pdfinfo";
+        ASSERT_FALSE(helper_.isEmpty()) << "FG_LIBREOFFICE_HELPER names tests/support/libreoffice.py";
+        ASSERT_FALSE(python_.isEmpty() || pdfinfo_.isEmpty()) << "needs python3 and pdfinfo (poppler-utils)";
         ASSERT_TRUE(folder_.isValid());
         QFile object(QString::fromLocal8Bit(std::getenv("FG_ASSETS_DIR")) +
                      QStringLiteral("/greeting/seasonal-wishes.obj"));
@@ -38,16 +40,17 @@ protected:
         document.write(object.readAll());
     }
 
-    // Converts the document; returns the converted file's path.
+    // Converts the document by the tests' LibreOffice helper, with a private
+    // profile; returns the converted file's path.
     QString convert(const QString& format) {
         QProcess process;
         process.setProcessChannelMode(QProcess::MergedChannels);
-        process.start(soffice_,
-                      {QStringLiteral("--headless"),
-                       QStringLiteral("-env:UserInstallation=file://") + folder_.filePath(QStringLiteral("profile")),
-                       QStringLiteral("--convert-to"), format, QStringLiteral("--outdir"), folder_.path(),
-                       folder_.filePath(QStringLiteral("wishes.ppt"))});
-        EXPECT_TRUE(process.waitForFinished(180000)) << process.readAll().toStdString();
+        process.start(python_, {helper_, QStringLiteral("convert"), QStringLiteral("--to"), format,
+                                QStringLiteral("--outdir"), folder_.path(), QStringLiteral("--profile"),
+                                folder_.filePath(QStringLiteral("profile")),
+                                folder_.filePath(QStringLiteral("wishes.ppt"))});
+        EXPECT_TRUE(process.waitForFinished(240000));
+        EXPECT_EQ(process.exitCode(), 0) << process.readAll().toStdString();
         return folder_.filePath(QStringLiteral("wishes.") + format);
     }
 
@@ -58,7 +61,8 @@ protected:
         return QString::fromUtf8(process.readAllStandardOutput());
     }
 
-    QString soffice_;
+    QString helper_;
+    QString python_;
     QString pdfinfo_;
     QTemporaryDir folder_;
 };
