@@ -88,8 +88,11 @@ function(fg_screen_library target)
     string(TOLOWER ${ARG_SCREEN} lower)
     set(stored ${CMAKE_CURRENT_BINARY_DIR}/${ARG_SCREEN}.fgsd)
     set(depends "")
+    # Targets order the build; files (absolute paths, such as the stored
+    # objects a description holds inline) also remake the description when
+    # they change.
     foreach(dependency IN LISTS ARG_DEPENDS)
-        if(TARGET ${dependency})
+        if(TARGET ${dependency} OR IS_ABSOLUTE ${dependency})
             list(APPEND depends ${dependency})
         endif()
     endforeach()
