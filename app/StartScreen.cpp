@@ -1,5 +1,7 @@
 #include "app/StartScreen.h"
 
+#include "screens/common/QuitButton.h"
+#include "screens/common/ScreenNames.h"
 #include "screens/common/StoredDescription.h"
 
 FG_STORED_DESCRIPTION(fg_form1_description)
@@ -10,7 +12,7 @@ using namespace screens;
 
 const ScreenClass& startScreen() {
     static const ScreenClass screenClass{
-        "Form1", storedDescription(), {{"Command1", Command1_Click}, {"Command2", Command2_Click}}};
+        kStartScreen, storedDescription(), {{"Command1", Command1_Click}, {"Command2", quitButtonClick}}};
     return screenClass;
 }
 
@@ -29,7 +31,7 @@ void Command1_Click(Program& program, ScreenRef form, std::optional<std::int16_t
         check(platform.readText(*text1, typed), text1->displayName(), "TextBox", "read text");
         match = typed == kAccessCode;  // whole text against whole text, nothing trimmed or folded
     }
-    const char* target = match ? "Form2" : "Form3";
+    const char* target = match ? kGreetingScreen : kWrongCodeScreen;
 
     program.ensureGlobalService();
     {
@@ -40,13 +42,8 @@ void Command1_Click(Program& program, ScreenRef form, std::optional<std::int16_t
         ScreenRef shown = program.obtainScreen(target);
         check(platform.showModeless(*shown), shown->name(), "Screen", "show");
     }
-    ScreenRef start = program.obtainScreen("Form1");
+    ScreenRef start = program.obtainScreen(kStartScreen);
     check(platform.setInvisible(*start), start->name(), "Screen", "set invisible");
-}
-
-void Command2_Click(Program& program, ScreenRef form, std::optional<std::int16_t>) {
-    const ScreenRef held = std::move(form);
-    program.platform().endProgram();
 }
 
 }  // namespace fg::app

@@ -1,9 +1,11 @@
 // Frostgleam: starts the platform with the start screen and runs the
 // message loop until a quit button (or the window system) ends the program.
+// `frostgleam --version` prints the program's version record instead.
 
 #include "app/ProgramInfo.h"
 #include "app/StartScreen.h"
 #include "platform/qt/QtPlatform.h"
+#include "screens/common/ScreenNames.h"
 #include "screens/greeting/GreetingScreen.h"
 #include "platform/qt/picture/Picture.h"
 #include "platform/qt/servers/TerminationSignals.h"
@@ -11,10 +13,29 @@
 
 #include <QApplication>
 
+#include <cstdio>
+#include <string_view>
+
 extern "C" const std::byte fg_program_icon[];
 extern "C" const std::uint64_t fg_program_icon_size;
 
+namespace {
+
+// Prints the strings of the version record the program keeps; needs no display.
+int printVersion() {
+    auto text = fg::app::versionText(fg::app::versionRecord());
+    if (!text.ok()) {
+        std::fprintf(stderr, "frostgleam: %s\n", text.error().describe().c_str());
+        return 1;
+    }
+    std::fputs(text->c_str(), stdout);
+    return 0;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+    if (argc == 2 && std::string_view(argv[1]) == "--version") return printVersion();
     QApplication application(argc, argv);
     QApplication::setApplicationName(QString::fromUtf16(fg::app::kInternalName));
     QApplication::setApplicationVersion(QString::fromUtf16(fg::app::kProductVersion));
@@ -34,10 +55,10 @@ int main(int argc, char** argv) {
 
     // The start screen is the startup screen: loaded and shown by the platform.
     program.ensureGlobalService();
-    fg::screens::ScreenRef start = program.obtainScreen("Form1");
+    fg::screens::ScreenRef start = program.obtainScreen(fg::screens::kStartScreen);
     fg::screens::HRESULT status = platform.showModeless(*start);
     if (fg::screens::failed(status)) {
-        platform.reportRunTimeError(fg::screens::RunTimeError(status, "Form1", "Screen", "show"));
+        platform.reportRunTimeError(fg::screens::RunTimeError(status, fg::screens::kStartScreen, "Screen", "show"));
         return 1;
     }
     start.reset();

@@ -7,6 +7,16 @@ if(FG_SANITIZE)
     add_link_options(-fsanitize=address,undefined)
 endif()
 
+# The fuzz build instruments every library of the project for coverage, so
+# that libFuzzer sees which branches of the readers an input reached, not
+# only those of a target's own driver. Every program that links such a
+# library needs the coverage hooks, hence the link option for all.
+set(FG_COVERAGE_OPTIONS "")
+if(FG_FUZZ)
+    set(FG_COVERAGE_OPTIONS -fsanitize=fuzzer-no-link)
+    add_link_options(-fsanitize=fuzzer-no-link)
+endif()
+
 # fg_library(name SOURCES ... [LIBS ...] [QT])
 # A static library of one layer; its headers are included as "folder/File.h"
 # from the project root.
@@ -14,7 +24,7 @@ function(fg_library name)
     cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
     add_library(${name} STATIC ${ARG_SOURCES})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
-    target_compile_options(${name} PRIVATE ${FG_WARNINGS})
+    target_compile_options(${name} PRIVATE ${FG_WARNINGS} ${FG_COVERAGE_OPTIONS})
     target_link_libraries(${name} PUBLIC ${ARG_LIBS})
 endfunction()
 

@@ -29,5 +29,8 @@ inline constexpr std::size_t kHeaderDifatEntries = 109;
 inline constexpr std::size_t kDirectoryEntrySize = 128;
 inline constexpr std::size_t kMiniSectorSize = std::size_t{1} << kMiniSectorShift;
 inline constexpr std::size_t kMaxNameLengthBytes = 64;  // 31 characters and the terminating NUL
+// The name, its length, type, colour, three sibling and child ids, the class
+// id, state bits, two times, the starting sector and the stream size.
+static_assert(kDirectoryEntrySize == kMaxNameLengthBytes + 2 + 1 + 1 + 3 * 4 + 16 + 4 + 2 * 8 + 4 + 8);
 
 }  // namespace fg::formats::cfb

@@ -19,12 +19,12 @@ std::uint32_t unitsFor(std::size_t bytes, std::size_t unit) {
 
 bool inMiniStream(const StreamItem& s) { return !s.data.empty() && s.data.size() < kMiniStreamCutoffSize; }
 
-Status checkName(std::u16string_view name, std::size_t entry, bool allowEmpty) {
+Done checkName(std::u16string_view name, std::size_t entry, bool allowEmpty) {
     std::string where = "entry " + std::to_string(entry) + " '" + displayName(name) + "'";
-    if (name.empty() && !allowEmpty) return Error{where + ": a stream needs a name", 0};
-    if ((name.size() + 1) * 2 > kMaxNameLengthBytes) return Error{where + ": name longer than 31 characters", 0};
+    if (name.empty() && !allowEmpty) return Message(where + ": a stream needs a name");
+    if ((name.size() + 1) * 2 > kMaxNameLengthBytes) return Message(where + ": name longer than 31 characters");
     if (name.find_first_of(u"/\\:!") != std::u16string_view::npos)
-        return Error{where + ": name holds one of / \\ : !", 0};
+        return Message(where + ": name holds one of / \\ : !");
     return success();
 }
 
@@ -39,7 +39,7 @@ void writeTable(ByteWriter& w, const std::vector<std::uint32_t>& table) {
 
 }  // namespace
 
-Result<CompoundFileLayout> planCompoundFile(const CompoundFileContents& contents) {
+Made<CompoundFileLayout> planCompoundFile(const CompoundFileContents& contents) {
     CompoundFileLayout layout;
     std::size_t entryCount = contents.entries.size() + 1;
     layout.directorySectors = unitsFor(entryCount, kEntriesPerSector);
@@ -59,11 +59,10 @@ Result<CompoundFileLayout> planCompoundFile(const CompoundFileContents& contents
         FG_CHECK(checkName(stream.name, id, false));
         for (const StreamItem* other : streams)
             if (compareDirectoryNames(other->name, stream.name) == 0)
-                return Error{"entry " + std::to_string(id) + ": a second stream named '" + displayName(stream.name) +
-                                 "'",
-                             0};
+                return Message("entry " + std::to_string(id) + ": a second stream named '" + displayName(stream.name) +
+                               "'");
         if (stream.data.size() > kMaxStreamSize)
-            return Error{"entry " + std::to_string(id) + ": stream larger than 2 GB", 0};
+            return Message("entry " + std::to_string(id) + ": stream larger than 2 GB");
         streams.push_back(&stream);
         if (stream.data.empty()) {
             layout.startingSectors[id] = ENDOFCHAIN;
@@ -84,7 +83,7 @@ Result<CompoundFileLayout> planCompoundFile(const CompoundFileContents& contents
     // The FAT must cover its own sectors too: f * 128 >= others + f.
     std::uint64_t fat = otherSectors / (kIdsPerSector - 1) + (otherSectors % (kIdsPerSector - 1) != 0);
     if (fat > kHeaderDifatEntries)
-        return Error{"the file would need " + std::to_string(fat) + " FAT sectors; the header holds only 109", 0};
+        return Message("the file would need " + std::to_string(fat) + " FAT sectors; the header holds only 109");
     layout.fatSectors = static_cast<std::uint32_t>(fat);
     layout.sectorCount = static_cast<std::uint32_t>(fat + otherSectors);
     layout.fileSize = kHeaderSize + std::size_t{layout.sectorCount} * kSectorSize;
@@ -98,7 +97,7 @@ Result<CompoundFileLayout> planCompoundFile(const CompoundFileContents& contents
     return layout;
 }
 
-Result<ByteVector> writeCompoundFile(const CompoundFileContents& contents) {
+Made<ByteVector> writeCompoundFile(const CompoundFileContents& contents) {
     FG_TRY(CompoundFileLayout layout, planCompoundFile(contents));
     const std::uint32_t firstDirectory = layout.fatSectors;
     const std::uint32_t firstMiniFat = firstDirectory + layout.directorySectors;
@@ -165,7 +164,7 @@ Result<ByteVector> writeCompoundFile(const CompoundFileContents& contents) {
     ByteWriter w(layout.fileSize);
     header.write(w);
     writeTable(w, fat);
-    for (const DirectoryEntry& e : entries) e.write(w);
+    for (const DirectoryEntry& e : entries) FG_CHECK(e.write(w));
     writeTable(w, miniFat);
     for (const DirectoryItem& item : contents.entries) {
         const auto* stream = std::get_if<StreamItem>(&item);

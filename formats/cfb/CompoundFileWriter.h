@@ -58,7 +58,7 @@ struct CompoundFileLayout {
 // Fails for a name that is empty, longer than 31 characters, holds one of
 // / \ : ! or repeats another stream's name; for a stream over 2 GB; and
 // for a file that would need more than 109 FAT sectors (about 7 MB).
-Result<CompoundFileLayout> planCompoundFile(const CompoundFileContents& contents);
-Result<ByteVector> writeCompoundFile(const CompoundFileContents& contents);
+Made<CompoundFileLayout> planCompoundFile(const CompoundFileContents& contents);
+Made<ByteVector> writeCompoundFile(const CompoundFileContents& contents);
 
 }  // namespace fg::formats::cfb

@@ -2,7 +2,6 @@
 
 #include "formats/core/Cp1251.h"
 
-#include <stdexcept>
 
 namespace fg::formats::cfb {
 namespace {
@@ -66,9 +65,8 @@ Result<DirectoryEntry> DirectoryEntry::read(ByteReader& reader, std::uint32_t id
     return e;
 }
 
-void DirectoryEntry::write(ByteWriter& writer) const {
-    if ((name.size() + 1) * 2 > kMaxNameLengthBytes)
-        throw std::logic_error("directory entry name longer than 31 characters reached the writer");
+Done DirectoryEntry::write(ByteWriter& writer) const {
+    if ((name.size() + 1) * 2 > kMaxNameLengthBytes) return Message("directory entry name longer than 31 characters");
     for (char16_t c : name) writer.u16(c);
     writer.zeros(kMaxNameLengthBytes - name.size() * 2);
     writer.u16(name.empty() ? 0 : static_cast<std::uint16_t>((name.size() + 1) * 2));
@@ -77,6 +75,7 @@ void DirectoryEntry::write(ByteWriter& writer) const {
     clsid.write(writer);
     writer.u32(stateBits).u64(creationTime.ticks).u64(modifiedTime.ticks);
     writer.u32(startingSectorLocation).u64(streamSize);
+    return success();
 }
 
 int compareDirectoryNames(std::u16string_view a, std::u16string_view b) {

@@ -38,7 +38,8 @@ struct DirectoryEntry {
     // In a version 3 file the upper half of the stream size is ignored.
     static Result<DirectoryEntry> read(ByteReader& reader, std::uint32_t id, std::uint16_t majorVersion);
     // Writes the entry; the name must already be valid (at most 31 characters).
-    void write(ByteWriter& writer) const;
+    // Fails on a name longer than the entry holds (31 characters).
+    Done write(ByteWriter& writer) const;
 };
 
 // The order of names among siblings: a shorter name first, then character

@@ -27,12 +27,12 @@ Result<Image> readBmp(Bytes file) {
     // colour table.
     const std::size_t tableEnd = kBitmapFileHeaderSize + (dib.size() - layout.bits.size());
     if (bitsOffset < tableEnd || bitsOffset > file.size())
-        return Error{"bitmap bits offset outside the file", 10};
+        return Error{"bitmap bits offset outside the file", kBitsOffsetAt};
     layout.bits = file.subspan(bitsOffset);
     return decodeDibRows(layout, layout.storedHeight);
 }
 
-Result<ByteVector> writeBmp(const Image& image) {
+Made<ByteVector> writeBmp(const Image& image) {
     FG_TRY(ByteVector dib, writeDib(image, 24));
     const std::size_t fileSize = kBitmapFileHeaderSize + dib.size();
     ByteWriter out(fileSize);

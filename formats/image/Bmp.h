@@ -7,7 +7,9 @@
 
 namespace fg::formats {
 
-inline constexpr std::size_t kBitmapFileHeaderSize = 14;
+// bfType, bfSize, bfReserved1, bfReserved2, bfOffBits.
+inline constexpr std::size_t kBitmapFileHeaderSize = 2 + 4 + 2 + 2 + 4;
+inline constexpr std::size_t kBitsOffsetAt = kBitmapFileHeaderSize - 4;
 
 // True when the bytes start like a bitmap file ("BM").
 bool looksLikeBmp(Bytes file);
@@ -15,6 +17,6 @@ bool looksLikeBmp(Bytes file);
 Result<Image> readBmp(Bytes file);
 
 // A 24-bit bottom-up bitmap file.
-Result<ByteVector> writeBmp(const Image& image);
+Made<ByteVector> writeBmp(const Image& image);
 
 }  // namespace fg::formats

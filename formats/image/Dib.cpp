@@ -1,6 +1,7 @@
 #include "formats/image/Dib.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <string>
 
 namespace fg::formats {
@@ -10,6 +11,13 @@ namespace {
 // absurd header: large enough for any screen picture.
 constexpr std::int64_t kMaxSide = 16384;
 constexpr std::int64_t kMaxPixels = 1 << 24;
+
+// Where each field stands in the stored header, for errors that name it.
+constexpr std::size_t kWidthAt = offsetof(BITMAPINFOHEADER, biWidth);
+constexpr std::size_t kHeightAt = offsetof(BITMAPINFOHEADER, biHeight);
+constexpr std::size_t kBitCountAt = offsetof(BITMAPINFOHEADER, biBitCount);
+constexpr std::size_t kCompressionAt = offsetof(BITMAPINFOHEADER, biCompression);
+constexpr std::size_t kColoursUsedAt = offsetof(BITMAPINFOHEADER, biClrUsed);
 
 bool supportedBitCount(unsigned bits) {
     return bits == 1 || bits == 4 || bits == 8 || bits == 24 || bits == 32;
@@ -38,26 +46,26 @@ Result<DibLayout> readDibLayout(Bytes dib, int rows) {
     DibLayout layout;
     FG_TRY(layout.header, readHeader(reader));
     const BITMAPINFOHEADER& h = layout.header;
-    if (h.biSize < kBitmapInfoHeaderSize) return Error{"bitmap header shorter than BITMAPINFOHEADER", 0};
+    if (h.biSize < kBitmapInfoHeaderSize) return Error{"bitmap header shorter than BITMAPINFOHEADER", offsetof(BITMAPINFOHEADER, biSize)};
     // Later header versions only add fields after these; skip them.
     FG_CHECK(reader.seek(0));
     FG_CHECK(reader.skip(h.biSize));
-    if (h.biCompression != BI_RGB) return Error{"compressed bitmaps are not supported", 16};
+    if (h.biCompression != BI_RGB) return Error{"compressed bitmaps are not supported", kCompressionAt};
     if (!supportedBitCount(h.biBitCount))
-        return Error{"unsupported bits per pixel: " + std::to_string(h.biBitCount), 14};
-    if (h.biWidth <= 0 || h.biWidth > kMaxSide) return Error{"bitmap width out of range", 4};
+        return Error{"unsupported bits per pixel: " + std::to_string(h.biBitCount), kBitCountAt};
+    if (h.biWidth <= 0 || h.biWidth > kMaxSide) return Error{"bitmap width out of range", kWidthAt};
     std::int64_t height = h.biHeight;
-    if (height == 0 || height < -kMaxSide || height > kMaxSide) return Error{"bitmap height out of range", 8};
+    if (height == 0 || height < -kMaxSide || height > kMaxSide) return Error{"bitmap height out of range", kHeightAt};
     layout.width = h.biWidth;
     layout.bottomUp = height > 0;
     layout.storedHeight = static_cast<int>(height > 0 ? height : -height);
-    if (rows <= 0 || rows > layout.storedHeight) return Error{"bitmap has fewer rows than needed", 8};
-    if (static_cast<std::int64_t>(layout.width) * rows > kMaxPixels) return Error{"bitmap too large", 4};
+    if (rows <= 0 || rows > layout.storedHeight) return Error{"bitmap has fewer rows than needed", kHeightAt};
+    if (static_cast<std::int64_t>(layout.width) * rows > kMaxPixels) return Error{"bitmap too large", kWidthAt};
 
     if (h.biBitCount <= 8) {
         const std::uint32_t maxColours = 1u << h.biBitCount;
         const std::uint32_t colours = h.biClrUsed == 0 ? maxColours : h.biClrUsed;
-        if (colours > maxColours) return Error{"colour table larger than the bit depth allows", 32};
+        if (colours > maxColours) return Error{"colour table larger than the bit depth allows", kColoursUsedAt};
         FG_TRY(ByteReader table, reader.sub(colours * 4));
         layout.palette.reserve(colours);
         for (std::uint32_t i = 0; i < colours; ++i) {
@@ -118,20 +126,26 @@ Result<Image> decodeDib(Bytes dib, int height) {
 
 Result<Image> decodeDib(Bytes dib) {
     ByteReader reader(dib);
-    FG_CHECK(reader.skip(8));
+    FG_CHECK(reader.skip(kHeightAt));
     FG_TRY(std::int32_t height, reader.i32());
-    if (height == 0 || height < -kMaxSide || height > kMaxSide) return Error{"bitmap height out of range", 8};
+    if (height == 0 || height < -kMaxSide || height > kMaxSide) return Error{"bitmap height out of range", kHeightAt};
     return decodeDib(dib, height > 0 ? height : -height);
 }
 
 namespace {
 
-Status checkWritable(const Image& image, unsigned bitCount, std::span<const std::uint32_t> palette) {
-    if (image.width <= 0 || image.height <= 0) return Error{"empty image", 0};
-    if (!supportedBitCount(bitCount) || bitCount == 32) return Error{"unsupported bits per pixel for writing", 0};
+// What the reader would take back: a picture of the bounds above.
+Done checkWritable(const Image& image, unsigned bitCount, std::span<const std::uint32_t> palette) {
+    if (image.width <= 0 || image.height <= 0) return Message("empty image");
+    if (static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height) != image.pixels.size())
+        return Message("image pixels do not match its size");
+    if (image.width > kMaxSide || image.height > kMaxSide ||
+        static_cast<std::int64_t>(image.width) * image.height > kMaxPixels)
+        return Message("image larger than a bitmap may be");
+    if (!supportedBitCount(bitCount) || bitCount == 32) return Message("unsupported bits per pixel for writing");
     if (bitCount <= 8 && (palette.empty() || palette.size() > (1u << bitCount)))
-        return Error{"palette does not fit the bit depth", 0};
-    if (bitCount > 8 && !palette.empty()) return Error{"true-colour bitmaps take no palette", 0};
+        return Message("palette does not fit the bit depth");
+    if (bitCount > 8 && !palette.empty()) return Message("true-colour bitmaps take no palette");
     return success();
 }
 
@@ -154,7 +168,7 @@ void writeHeader(ByteWriter& out, int width, int storedHeight, unsigned bitCount
 
 // Rows bottom-up; a pixel with alpha 0 is written as palette index 0 when
 // `transparentAsZero` (icons hide it with their mask).
-Status writeRows(ByteWriter& out, const Image& image, unsigned bitCount, std::span<const std::uint32_t> palette,
+Done writeRows(ByteWriter& out, const Image& image, unsigned bitCount, std::span<const std::uint32_t> palette,
                  bool transparentAsZero) {
     const std::size_t stride = dibStride(static_cast<std::size_t>(image.width), bitCount);
     for (int y = image.height - 1; y >= 0; --y) {
@@ -175,7 +189,7 @@ Status writeRows(ByteWriter& out, const Image& image, unsigned bitCount, std::sp
                     auto found = std::find_if(palette.begin(), palette.end(),
                                               [rgb](std::uint32_t c) { return (c & 0x00FFFFFFu) == rgb; });
                     if (found == palette.end())
-                        return Error{"pixel colour not in the palette at " + std::to_string(x) + "," + std::to_string(y), 0};
+                        return Message("pixel colour not in the palette at " + std::to_string(x) + "," + std::to_string(y));
                     index = static_cast<unsigned>(found - palette.begin());
                 }
                 accumulator = accumulator << bitCount | index;
@@ -195,7 +209,7 @@ Status writeRows(ByteWriter& out, const Image& image, unsigned bitCount, std::sp
 
 }  // namespace
 
-Result<ByteVector> writeDib(const Image& image, unsigned bitCount, std::span<const std::uint32_t> palette) {
+Made<ByteVector> writeDib(const Image& image, unsigned bitCount, std::span<const std::uint32_t> palette) {
     FG_CHECK(checkWritable(image, bitCount, palette));
     const std::size_t imageSize = dibStride(static_cast<std::size_t>(image.width), bitCount) * static_cast<std::size_t>(image.height);
     ByteWriter out(kBitmapInfoHeaderSize + palette.size() * 4 + imageSize);
@@ -205,7 +219,7 @@ Result<ByteVector> writeDib(const Image& image, unsigned bitCount, std::span<con
     return std::move(out).finish();
 }
 
-Result<ByteVector> writeIconDib(const Image& image, unsigned bitCount, std::span<const std::uint32_t> palette) {
+Made<ByteVector> writeIconDib(const Image& image, unsigned bitCount, std::span<const std::uint32_t> palette) {
     FG_CHECK(checkWritable(image, bitCount, palette));
     const auto rows = static_cast<std::size_t>(image.height);
     const std::size_t colourSize = dibStride(static_cast<std::size_t>(image.width), bitCount) * rows;

@@ -13,8 +13,11 @@
 
 namespace fg::formats {
 
+inline constexpr std::size_t kBitmapInfoHeaderSize = 40;
+
+// The fields in stored order; the struct has the stored size and layout.
 struct BITMAPINFOHEADER {
-    std::uint32_t biSize = 40;
+    std::uint32_t biSize = kBitmapInfoHeaderSize;
     std::int32_t biWidth = 0;
     std::int32_t biHeight = 0;
     std::uint16_t biPlanes = 1;
@@ -26,7 +29,7 @@ struct BITMAPINFOHEADER {
     std::uint32_t biClrUsed = 0;
     std::uint32_t biClrImportant = 0;
 };
-inline constexpr std::size_t kBitmapInfoHeaderSize = 40;
+static_assert(sizeof(BITMAPINFOHEADER) == kBitmapInfoHeaderSize);
 inline constexpr std::uint32_t BI_RGB = 0;
 
 // Bytes in one stored row: whole 32-bit words.
@@ -60,10 +63,10 @@ Result<Image> decodeDib(Bytes dib, int height);
 
 // A packed bottom-up BI_RGB DIB. For 1, 4 and 8 bits every pixel must be one
 // of the palette's colours (compared without alpha); 24 bits takes no palette.
-Result<ByteVector> writeDib(const Image& image, unsigned bitCount, std::span<const std::uint32_t> palette = {});
+Made<ByteVector> writeDib(const Image& image, unsigned bitCount, std::span<const std::uint32_t> palette = {});
 
 // An icon's image: a header of twice the height, the colour rows, then the
 // AND mask (set where the pixel's alpha is 0; such pixels take index 0).
-Result<ByteVector> writeIconDib(const Image& image, unsigned bitCount, std::span<const std::uint32_t> palette);
+Made<ByteVector> writeIconDib(const Image& image, unsigned bitCount, std::span<const std::uint32_t> palette);
 
 }  // namespace fg::formats

@@ -4,6 +4,7 @@
 #include "formats/image/WindowsPalette.h"
 
 #include <algorithm>
+#include <cstddef>
 
 namespace fg::formats {
 namespace {
@@ -11,7 +12,21 @@ namespace {
 constexpr std::uint16_t kIconType = 1;
 // More entries than any icon has; bounds the work on a hostile directory.
 constexpr std::uint16_t kMaxImages = 64;
+// The pixels that all images of one file may decode to together: as many
+// images as the directory may list, each of the largest icon size (16 MB of
+// pixels in all). Entries may all point at one stored image, so the size of
+// the file bounds nothing: a file of a few megabytes could otherwise ask for
+// gigabytes. The sizes are added up before any image is decoded.
+constexpr std::size_t kLargestIconSide = 256;
+constexpr std::size_t kMaxFilePixels = std::size_t{kMaxImages} * kLargestIconSide * kLargestIconSide;
 
+// idReserved, idType, idCount.
+constexpr std::size_t kCountAt = 4;
+static_assert(kCountAt + sizeof(std::uint16_t) == kIconDirSize);
+constexpr std::size_t kImageWidthAt = offsetof(BITMAPINFOHEADER, biWidth);
+constexpr std::size_t kImageHeightAt = offsetof(BITMAPINFOHEADER, biHeight);
+
+// The fields in stored order; the struct has the stored size and layout.
 struct ICONDIRENTRY {
     std::uint8_t bWidth = 0;
     std::uint8_t bHeight = 0;
@@ -22,6 +37,7 @@ struct ICONDIRENTRY {
     std::uint32_t dwBytesInRes = 0;
     std::uint32_t dwImageOffset = 0;
 };
+static_assert(sizeof(ICONDIRENTRY) == kIconDirEntrySize);
 
 Result<ICONDIRENTRY> readEntry(ByteReader& reader) {
     ICONDIRENTRY e;
@@ -36,18 +52,38 @@ Result<ICONDIRENTRY> readEntry(ByteReader& reader) {
     return e;
 }
 
-Result<Image> readIconImage(Bytes dib, std::size_t base) {
+// One image of the file with its header and colour table read: what it
+// will cost is known before any pixel is decoded.
+struct IconImage {
+    DibLayout layout;
+    int height = 0;        // half the stored height: the colour rows
+    std::size_t base = 0;  // where the image starts in the file
+    Bytes dib;
+
+    std::size_t pixels() const { return static_cast<std::size_t>(layout.width) * static_cast<std::size_t>(height); }
+};
+
+Result<IconImage> readIconLayout(Bytes dib, std::size_t base) {
     ByteReader probe(dib, base);
-    FG_CHECK(probe.skip(8));
+    FG_CHECK(probe.skip(kImageHeightAt));
     FG_TRY(std::int32_t storedHeight, probe.i32());
-    if (storedHeight <= 0 || storedHeight % 2 != 0) return Error{"icon image height is not a positive double height", base + 8};
-    const int height = storedHeight / 2;
-    FG_TRY(DibLayout layout, readDibLayout(dib, height));
-    FG_TRY(Image image, decodeDibRows(layout, height));
+    if (storedHeight <= 0 || storedHeight % 2 != 0)
+        return Error{"icon image height is not a positive double height", base + kImageHeightAt};
+    IconImage icon;
+    icon.height = storedHeight / 2;
+    icon.base = base;
+    icon.dib = dib;
+    FG_TRY(icon.layout, readDibLayout(dib, icon.height));
+    return icon;
+}
+
+Result<Image> decodeIconImage(const IconImage& icon) {
+    const int height = icon.height;
+    FG_TRY(Image image, decodeDibRows(icon.layout, height));
     // The AND mask follows the colour rows, bottom-up like them.
     const std::size_t maskStride = dibStride(static_cast<std::size_t>(image.width), 1);
-    ByteReader mask(layout.bits, base + (dib.size() - layout.bits.size()));
-    FG_CHECK(mask.skip(layout.stride * static_cast<std::size_t>(height)));
+    ByteReader mask(icon.layout.bits, icon.base + (icon.dib.size() - icon.layout.bits.size()));
+    FG_CHECK(mask.skip(icon.layout.stride * static_cast<std::size_t>(height)));
     for (int stored = 0; stored < height; ++stored) {
         FG_TRY(Bytes row, mask.bytes(maskStride));
         const int y = height - 1 - stored;
@@ -74,25 +110,37 @@ Result<std::vector<Image>> readIco(Bytes file) {
     FG_TRY(std::uint16_t reserved, reader.u16());
     FG_TRY(std::uint16_t type, reader.u16());
     FG_TRY(std::uint16_t count, reader.u16());
-    if (reserved != 0 || type != kIconType) return Error{"not an icon file", 0};
-    if (count == 0 || count > kMaxImages) return Error{"icon image count out of range", 4};
-    std::vector<Image> images;
+    if (reserved != 0 || type != kIconType) return Error{"not an icon file", 0};  // the directory's start
+    if (count == 0 || count > kMaxImages) return Error{"icon image count out of range", kCountAt};
+    // Every image's size first, so that a file asking for too much is
+    // refused before any pixel is decoded.
+    std::vector<IconImage> icons;
+    std::size_t pixels = 0;
     for (std::uint16_t i = 0; i < count; ++i) {
         FG_TRY(ICONDIRENTRY entry, readEntry(reader));
         ByteReader whole(file);
         FG_CHECK(whole.seek(entry.dwImageOffset));
         FG_TRY(Bytes dib, whole.bytes(entry.dwBytesInRes));
-        FG_TRY(Image image, readIconImage(dib, entry.dwImageOffset));
+        FG_TRY(IconImage icon, readIconLayout(dib, entry.dwImageOffset));
+        pixels += icon.pixels();
+        if (pixels > kMaxFilePixels)
+            return Error{"icon images larger in all than an icon file holds", entry.dwImageOffset + kImageWidthAt};
+        icons.push_back(icon);
+    }
+    std::vector<Image> images;
+    for (const IconImage& icon : icons) {
+        FG_TRY(Image image, decodeIconImage(icon));
         images.push_back(std::move(image));
     }
     return images;
 }
 
-Result<ByteVector> writeIco(const std::vector<Image>& images) {
-    if (images.empty() || images.size() > kMaxImages) return Error{"icon image count out of range", 0};
+Made<ByteVector> writeIco(const std::vector<Image>& images) {
+    if (images.empty() || images.size() > kMaxImages) return Message("an icon file holds 1 to 64 images");
     std::vector<ByteVector> dibs;
     for (const Image& image : images) {
-        if (image.width > 256 || image.height > 256) return Error{"icon images are at most 256 pixels", 0};
+        constexpr int kSide = static_cast<int>(kLargestIconSide);
+        if (image.width > kSide || image.height > kSide) return Message("icon images are at most 256 pixels");
         FG_TRY(ByteVector dib, writeIconDib(image, 4, kWindowsPalette16));
         dibs.push_back(std::move(dib));
     }

@@ -23,6 +23,6 @@ Result<std::vector<Image>> readIco(Bytes file);
 // Writes each image at 4 bits per pixel in the standard 16-colour palette;
 // pixels with alpha 0 become transparent (index 0 with a set mask bit),
 // every other pixel must be one of the palette's colours.
-Result<ByteVector> writeIco(const std::vector<Image>& images);
+Made<ByteVector> writeIco(const std::vector<Image>& images);
 
 }  // namespace fg::formats

@@ -31,12 +31,12 @@ Result<CompObjStream> CompObjStream::read(Bytes stream) {
     return out;
 }
 
-Result<ByteVector> CompObjStream::write() const {
+Made<ByteVector> CompObjStream::write() const {
     FG_TRY(std::string userTypeBytes, encodeCp1251(userType));
-    std::size_t size = 12 + cfb::ClassId::kWireSize + lengthPrefixedAnsiStringSize(userTypeBytes) +
+    std::size_t size = kHeaderSize + cfb::ClassId::kWireSize + lengthPrefixedAnsiStringSize(userTypeBytes) +
                        clipboardFormat.ansiSize() + lengthPrefixedAnsiStringSize(progId);
     if (unicode)
-        size += 4 + lengthPrefixedUnicodeStringSize(unicode->userType) + unicode->clipboardFormat.unicodeSize() +
+        size += kUnicodeMarkerSize + lengthPrefixedUnicodeStringSize(unicode->userType) + unicode->clipboardFormat.unicodeSize() +
                 lengthPrefixedUnicodeStringSize(unicode->progId);
     ByteWriter writer(size);
     writer.u32(kReserved1).u32(kVersion).u32(kClassMarker);

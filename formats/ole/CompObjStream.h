@@ -16,6 +16,9 @@ struct CompObjStream {
     static constexpr std::uint32_t kVersion = 0x00000A03;
     static constexpr std::uint32_t kClassMarker = 0xFFFFFFFF;
     static constexpr std::uint32_t kUnicodeMarker = 0x71B239F4;
+    // The reserved, version and class-marker fields before the class id.
+    static constexpr std::size_t kHeaderSize = 3 * sizeof(std::uint32_t);
+    static constexpr std::size_t kUnicodeMarkerSize = sizeof(std::uint32_t);
 
     cfb::ClassId clsid;
     std::u16string userType;  // stored as Windows-1251
@@ -34,7 +37,7 @@ struct CompObjStream {
     // them. After a Unicode marker of another value nothing more is read.
     static Result<CompObjStream> read(Bytes stream);
     // Fails when the user type has a character that Windows-1251 lacks.
-    Result<ByteVector> write() const;
+    Made<ByteVector> write() const;
 };
 
 }  // namespace fg::formats::ole

@@ -22,8 +22,8 @@ Result<std::size_t> measureInsertableObjectState(const ByteReader& reader) {
     return state.wireSize();
 }
 
-Status writeInsertableObjectState(ByteWriter& writer, const InsertableObjectState& state) {
-    if (state.document.size() > UINT32_MAX) return Error{"document too long for object state", 0};
+Done writeInsertableObjectState(ByteWriter& writer, const InsertableObjectState& state) {
+    if (state.document.size() > UINT32_MAX) return Message("a document too long for an object's state");
     writer.u32(InsertableObjectState::kStateTag).u32(static_cast<std::uint32_t>(state.document.size()));
     writer.bytes(state.document);
     return success();

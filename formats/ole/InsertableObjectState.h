@@ -9,7 +9,7 @@ namespace fg::formats::ole {
 struct InsertableObjectState {
     // Its upper half, 8, is the length of the tag and length fields.
     static constexpr std::uint32_t kStateTag = 0x0008424C;
-    static constexpr std::size_t kHeaderLength = 8;
+    static constexpr std::size_t kHeaderLength = 2 * sizeof(std::uint32_t);  // the tag, the length
 
     Bytes document;  // a view into the bytes read, or the bytes to write
 
@@ -21,6 +21,6 @@ struct InsertableObjectState {
 Result<InsertableObjectState> readInsertableObjectState(ByteReader& reader);
 // The length of the state that starts at the reader, without moving it.
 Result<std::size_t> measureInsertableObjectState(const ByteReader& reader);
-Status writeInsertableObjectState(ByteWriter& writer, const InsertableObjectState& state);
+Done writeInsertableObjectState(ByteWriter& writer, const InsertableObjectState& state);
 
 }  // namespace fg::formats::ole

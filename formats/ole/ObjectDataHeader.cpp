@@ -27,8 +27,8 @@ Result<std::size_t> measureContainerObjectData(const ByteReader& reader) {
     return data.wireSize();
 }
 
-Status writeContainerObjectData(ByteWriter& writer, const ContainerObjectData& data) {
-    if (data.compoundFile.size() > UINT32_MAX) return Error{"compound file too long for object data", 0};
+Done writeContainerObjectData(ByteWriter& writer, const ContainerObjectData& data) {
+    if (data.compoundFile.size() > UINT32_MAX) return Message("a compound file too long for object data");
     writer.u16(ObjectDataHeader::kHeaderLength).u32(static_cast<std::uint32_t>(data.compoundFile.size()));
     writer.u64(data.header.objectSaved.ticks).u64(data.header.objectWritten.ticks).u16(0);
     writer.bytes(data.compoundFile);

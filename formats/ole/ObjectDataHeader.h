@@ -8,7 +8,9 @@
 namespace fg::formats::ole {
 
 struct ObjectDataHeader {
-    static constexpr std::uint16_t kHeaderLength = 24;
+    // Header length, compound file length, the two times, a reserved word.
+    static constexpr std::uint16_t kHeaderLength = 2 + 4 + 2 * sizeof(std::uint64_t) + 2;
+    static_assert(kHeaderLength == 24);
 
     cfb::FileTime objectSaved;    // the object's last save by its server
     cfb::FileTime objectWritten;  // the container's last write of the compound file
@@ -28,6 +30,6 @@ Result<ContainerObjectData> readContainerObjectData(ByteReader& reader);
 // without moving the reader; fails as readContainerObjectData would.
 Result<std::size_t> measureContainerObjectData(const ByteReader& reader);
 // Fails for a compound file longer than the 32-bit length field can give.
-Status writeContainerObjectData(ByteWriter& writer, const ContainerObjectData& data);
+Done writeContainerObjectData(ByteWriter& writer, const ContainerObjectData& data);
 
 }  // namespace fg::formats::ole

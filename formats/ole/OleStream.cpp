@@ -1,6 +1,12 @@
 #include "formats/ole/OleStream.h"
 
 namespace fg::formats::ole {
+namespace {
+
+// The flags follow the 32-bit version.
+constexpr std::size_t kFlagsAt = sizeof(std::uint32_t);
+
+}  // namespace
 
 Result<OleStream> OleStream::read(Bytes stream) {
     ByteReader reader(stream);
@@ -8,7 +14,7 @@ Result<OleStream> OleStream::read(Bytes stream) {
     if (version != kVersion) return Error{"\\1Ole version is not 0x02000001", 0};
     OleStream ole;
     FG_TRY(ole.flags, reader.u32());
-    if (ole.flags & kLinkedObjectFlag) return Error{"\\1Ole describes a linked object; only embedded ones are hosted", 4};
+    if (ole.flags & kLinkedObjectFlag) return Error{"\\1Ole describes a linked object; only embedded ones are hosted", kFlagsAt};
     FG_TRY(ole.linkUpdateOption, reader.u32());
     FG_TRY(std::uint32_t reserved, reader.u32());
     (void)reserved;

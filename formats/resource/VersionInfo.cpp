@@ -2,6 +2,7 @@
 
 #include "formats/core/ByteReader.h"
 
+#include <limits>
 #include <memory>
 
 namespace fg::formats {
@@ -27,8 +28,8 @@ struct Node {
         for (const Node& child : children) total = align4(total) + child.length();
         return total;
     }
+    // Every length fits its 16 bits when the root's does.
     void write(ByteWriter& out) const {
-        const std::size_t start = out.size();
         out.u16(static_cast<std::uint16_t>(length())).u16(valueLength).u16(type);
         for (char16_t c : key) out.u16(c);
         out.u16(0).padTo(4);
@@ -37,7 +38,6 @@ struct Node {
             out.padTo(4);
             child.write(out);
         }
-        if (out.size() - start != length()) throw std::logic_error("version record node length");
     }
 };
 
@@ -129,7 +129,7 @@ Status readVarFileInfo(ByteReader& children, VersionInfo& info) {
 
 }  // namespace
 
-ByteVector writeVersionInfo(const VersionInfo& info) {
+Made<ByteVector> writeVersionInfo(const VersionInfo& info) {
     std::vector<Node> strings;
     for (const auto& [key, value] : info.strings) strings.push_back(textNode(key, value));
     ByteWriter translations;
@@ -140,6 +140,8 @@ ByteVector writeVersionInfo(const VersionInfo& info) {
     Node root{u"VS_VERSION_INFO", kBinary, fixedBytes(info.fixed), static_cast<std::uint16_t>(VS_FIXEDFILEINFO::kSize),
               {container(u"StringFileInfo", {container(info.stringTable, std::move(strings))}),
                container(u"VarFileInfo", {std::move(var)})}};
+    if (root.length() > std::numeric_limits<std::uint16_t>::max())
+        return Message("the version record's strings take more than the 65,535 bytes a record holds");
     ByteWriter out(root.length());
     root.write(out);
     return std::move(out).finish();

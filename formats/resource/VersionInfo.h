@@ -31,6 +31,8 @@ struct VS_FIXEDFILEINFO {
 
     friend bool operator==(const VS_FIXEDFILEINFO&, const VS_FIXEDFILEINFO&) = default;
 };
+// The signature and structure version, then the fields above as stored.
+static_assert(VS_FIXEDFILEINFO::kSize == 2 * sizeof(std::uint32_t) + sizeof(VS_FIXEDFILEINFO));
 
 struct VersionInfo {
     VS_FIXEDFILEINFO fixed;
@@ -41,7 +43,8 @@ struct VersionInfo {
     friend bool operator==(const VersionInfo&, const VersionInfo&) = default;
 };
 
-ByteVector writeVersionInfo(const VersionInfo& info);
+// Fails when the strings make the record longer than its 16-bit length.
+Made<ByteVector> writeVersionInfo(const VersionInfo& info);
 Result<VersionInfo> readVersionInfo(Bytes stored);
 
 }  // namespace fg::formats

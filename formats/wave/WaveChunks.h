@@ -18,8 +18,10 @@ inline constexpr std::size_t chunkHeaderSize = 8;
 // The form type that opens the RIFF chunk's body.
 inline constexpr std::size_t formTypeSize = 4;
 // "fmt " bodies: PCMWAVEFORMAT, and WAVEFORMATEX with its cbSize.
-inline constexpr std::size_t pcmWaveFormatSize = 16;
-inline constexpr std::size_t waveFormatExSize = 18;
+// wFormatTag, nChannels, nSamplesPerSec, nAvgBytesPerSec, nBlockAlign,
+// wBitsPerSample; then cbSize.
+inline constexpr std::size_t pcmWaveFormatSize = 2 + 2 + 4 + 4 + 2 + 2;
+inline constexpr std::size_t waveFormatExSize = pcmWaveFormatSize + 2;
 inline constexpr std::size_t factSize = 4;
 
 }  // namespace fg::formats::wave_chunks

@@ -4,16 +4,14 @@
 
 #include <cstdint>
 #include <limits>
-#include <stdexcept>
 
 namespace fg::formats {
 
 using namespace wave_chunks;
 
-ByteVector writeWave(const WaveFormat& format, Bytes samples) {
-    if (auto pcm = format.checkPcm(); !pcm.ok()) throw std::invalid_argument("writeWave: " + pcm.error().what);
-    if (samples.size() % format.nBlockAlign != 0)
-        throw std::invalid_argument("writeWave: samples are not whole frames");
+Made<ByteVector> writeWave(const WaveFormat& format, Bytes samples) {
+    if (auto pcm = format.checkPcm(); !pcm.ok()) return Message("not a consistent PCM format: " + pcm.error().what);
+    if (samples.size() % format.nBlockAlign != 0) return Message("the samples are not whole frames");
 
     const std::uint64_t dataPad = samples.size() % 2;
     const std::uint64_t fmtChunk = chunkHeaderSize + waveFormatExSize;
@@ -21,7 +19,7 @@ ByteVector writeWave(const WaveFormat& format, Bytes samples) {
     const std::uint64_t dataChunk = chunkHeaderSize + samples.size() + dataPad;
     const std::uint64_t riffSize = formTypeSize + fmtChunk + factChunk + dataChunk;
     if (riffSize > std::numeric_limits<std::uint32_t>::max())
-        throw std::invalid_argument("writeWave: too many samples for a RIFF file");
+        return Message("too many samples for a RIFF file");
     const auto frameCount = static_cast<std::uint32_t>(samples.size() / format.nBlockAlign);
 
     ByteWriter out(static_cast<std::size_t>(chunkHeaderSize + riffSize));

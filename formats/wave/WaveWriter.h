@@ -9,9 +9,8 @@
 
 namespace fg::formats {
 
-// Throws std::invalid_argument when format is not a consistent PCM format or
-// the samples are not whole frames of it, or too long for a RIFF file: these
-// are faults of the caller, not of any input.
-ByteVector writeWave(const WaveFormat& format, Bytes samples);
+// Fails when the format is not a consistent PCM format, or the samples are
+// not whole frames of it, or too long for a RIFF file.
+Made<ByteVector> writeWave(const WaveFormat& format, Bytes samples);
 
 }  // namespace fg::formats

@@ -27,8 +27,8 @@ ByteVector withNul(std::string_view text) {
 
 }  // namespace
 
-Result<ByteVector> buildIconAndLabelMetafile(const Image& icon32, std::u16string_view caption, std::string_view iconPath) {
-    if (icon32.width != kIconSide || icon32.height != kIconSide) return Error{"the icon must be 32 x 32", 0};
+Made<ByteVector> buildIconAndLabelMetafile(const Image& icon32, std::u16string_view caption, std::string_view iconPath) {
+    if (icon32.width != kIconSide || icon32.height != kIconSide) return Message("the icon must be 32 x 32");
     FG_TRY(std::string captionBytes, encodeWindowsText(caption, DEFAULT_CHARSET));
 
     // The mask is twice the icon's height, as an icon's monochrome bitmap:
@@ -70,11 +70,11 @@ Result<ByteVector> buildIconAndLabelMetafile(const Image& icon32, std::u16string
     return std::move(w).finish();
 }
 
-Result<ByteVector> buildStretchedBitmapMetafile(const Image& image, int extent) {
-    if (extent <= 0 || extent > std::numeric_limits<std::int16_t>::max()) return Error{"extent out of range", 0};
+Made<ByteVector> buildStretchedBitmapMetafile(const Image& image, int extent) {
+    if (extent <= 0 || extent > std::numeric_limits<std::int16_t>::max()) return Message("extent out of range");
     if (image.width <= 0 || image.height <= 0 || image.width > std::numeric_limits<std::int16_t>::max() ||
         image.height > std::numeric_limits<std::int16_t>::max())
-        return Error{"image size out of range", 0};
+        return Message("image size out of range");
     FG_TRY(ByteVector dib, writeDib(image, 24));
     const auto side = static_cast<std::int16_t>(extent);
     MetafileWriter w;

@@ -14,11 +14,11 @@ namespace fg::formats::wmf {
 // SRCINVERT, then the "IconOnly" comment), the caption in 8-unit Tahoma
 // centred below it, and comments naming the icon's file and index. The
 // caption is stored in Windows-1251; `iconPath` is stored with its NUL.
-Result<ByteVector> buildIconAndLabelMetafile(const Image& icon32, std::u16string_view caption, std::string_view iconPath);
+Made<ByteVector> buildIconAndLabelMetafile(const Image& icon32, std::u16string_view caption, std::string_view iconPath);
 
 // A bitmap stretched with SRCCOPY over a logical window `extent` units
 // square (the object's HIMETRIC size), so that it fills whatever rectangle
 // the picture is drawn into.
-Result<ByteVector> buildStretchedBitmapMetafile(const Image& image, int extent);
+Made<ByteVector> buildStretchedBitmapMetafile(const Image& image, int extent);
 
 }  // namespace fg::formats::wmf

@@ -363,13 +363,16 @@ Result<bool> Player::playRecord(std::uint16_t function, ByteReader& params) {
 
 }  // namespace
 
+// The header's HeaderSize field, after its Type.
+constexpr std::size_t kHeaderSizeAt = sizeof(std::uint16_t);
+
 Status play(Bytes metafile, Canvas& canvas, const DeviceRect& target) {
     ByteReader reader(metafile);
     FG_TRY(std::uint16_t type, reader.u16());
     FG_TRY(std::uint16_t headerWords, reader.u16());
     FG_TRY(std::uint16_t version, reader.u16());
     if (type != 1 && type != 2) return Error{"not a metafile", 0};
-    if (headerWords != kHeaderWords) return Error{"metafile header is not 9 words", 2};
+    if (headerWords != kHeaderWords) return Error{"metafile header is not 9 words", kHeaderSizeAt};
     (void)version;
     FG_CHECK(reader.skip(4));  // Size: the records themselves say where they end
     FG_TRY(std::uint16_t objects, reader.u16());

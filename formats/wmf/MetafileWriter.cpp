@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <limits>
-#include <stdexcept>
 
 namespace fg::formats::wmf {
 namespace {
@@ -18,13 +17,19 @@ ByteWriter& writeAreas(ByteWriter& out, Area16 source, Area16 destination) {
         .i16(destination.height).i16(destination.width).i16(destination.y).i16(destination.x);
 }
 
-std::int16_t textLength(std::string_view text) {
-    if (text.size() > static_cast<std::size_t>(std::numeric_limits<std::int16_t>::max()))
-        throw std::logic_error("metafile text too long");
-    return static_cast<std::int16_t>(text.size());
+}  // namespace
+
+void MetafileWriter::refuse(std::string what) {
+    if (!fault_) fault_ = Message(std::move(what));
 }
 
-}  // namespace
+std::int16_t MetafileWriter::textLength(std::string_view text) {
+    if (text.size() > static_cast<std::size_t>(std::numeric_limits<std::int16_t>::max())) {
+        refuse("a text of more than 32,767 bytes");
+        return 0;
+    }
+    return static_cast<std::int16_t>(text.size());
+}
 
 MetafileWriter& MetafileWriter::record(RecordType function, ByteVector parameters) {
     if (parameters.size() % 2 != 0) parameters.push_back(std::byte{0});
@@ -90,7 +95,10 @@ std::uint16_t MetafileWriter::createBrushIndirect(std::uint16_t style, std::uint
 }
 
 std::uint16_t MetafileWriter::createFontIndirect(const LogFont& font) {
-    if (font.faceName.size() >= LF_FACESIZE) throw std::logic_error("font face name too long");
+    if (font.faceName.size() >= LF_FACESIZE) {
+        refuse("font face name " + font.faceName + " longer than 31 bytes");
+        return takeSlot();
+    }
     ByteWriter out(kFontFixedSize + LF_FACESIZE);
     out.i16(font.height)
         .i16(font.width)
@@ -116,7 +124,10 @@ MetafileWriter& MetafileWriter::selectObject(std::uint16_t index) {
 }
 
 MetafileWriter& MetafileWriter::deleteObject(std::uint16_t index) {
-    if (index >= slots_.size() || !slots_[index]) throw std::logic_error("deleting an object that does not exist");
+    if (index >= slots_.size() || !slots_[index]) {
+        refuse("deleting object " + std::to_string(index) + ", which does not exist");
+        return *this;
+    }
     slots_[index] = false;
     return record(META_DELETEOBJECT, ByteWriter().u16(index).buffer());
 }
@@ -143,7 +154,7 @@ MetafileWriter& MetafileWriter::textOut(std::int16_t x, std::int16_t y, std::str
 MetafileWriter& MetafileWriter::extTextOut(std::int16_t x, std::int16_t y, std::uint16_t options,
                                            std::optional<Rect16> rect, std::string_view text,
                                            std::span<const std::int16_t> dx) {
-    if (!dx.empty() && dx.size() != text.size()) throw std::logic_error("one spacing value per character");
+    if (!dx.empty() && dx.size() != text.size()) refuse("not one spacing value per character of a text");
     ByteWriter out;
     out.i16(y).i16(x).i16(textLength(text)).u16(options);
     if (rect) writeRect(out, *rect);
@@ -167,26 +178,32 @@ MetafileWriter& MetafileWriter::stretchDib(std::uint32_t rasterOperation, Area16
 }
 
 MetafileWriter& MetafileWriter::escape(std::uint16_t function, Bytes data) {
-    if (data.size() > std::numeric_limits<std::uint16_t>::max()) throw std::logic_error("escape data too long");
+    if (data.size() > std::numeric_limits<std::uint16_t>::max()) {
+        refuse("escape data of more than 65,535 bytes");
+        return *this;
+    }
     return record(META_ESCAPE, ByteWriter().u16(function).u16(static_cast<std::uint16_t>(data.size())).bytes(data).buffer());
 }
 
-ByteVector MetafileWriter::finish() && {
+Made<ByteVector> MetafileWriter::finish() && {
+    if (fault_) return *fault_;
+    if (slots_.size() > std::numeric_limits<std::uint16_t>::max()) return Message("more than 65,535 objects");
     record(META_EOF, {});
-    std::uint32_t totalWords = kHeaderWords;
-    std::uint32_t largest = 0;
+    std::uint64_t totalWords = kHeaderWords;
+    std::uint64_t largest = 0;
     for (const Record& r : records_) {
-        const auto words = static_cast<std::uint32_t>(kRecordHeaderWords + r.parameters.size() / 2);
+        const std::uint64_t words = kRecordHeaderWords + r.parameters.size() / 2;
         totalWords += words;
         largest = std::max(largest, words);
     }
+    if (totalWords > std::numeric_limits<std::uint32_t>::max()) return Message("a metafile of more than 4 G words");
     ByteWriter out(std::size_t{totalWords} * 2);
     out.u16(MEMORYMETAFILE)                              // Type
         .u16(kHeaderWords)                               // HeaderSize
         .u16(METAVERSION300)                             // Version
-        .u32(totalWords)                                 // Size
+        .u32(static_cast<std::uint32_t>(totalWords))     // Size
         .u16(static_cast<std::uint16_t>(slots_.size()))  // NumberOfObjects
-        .u32(largest)                                    // MaxRecord
+        .u32(static_cast<std::uint32_t>(largest))        // MaxRecord
         .u16(0);                                         // NumberOfMembers
     for (const Record& r : records_) {
         out.u32(static_cast<std::uint32_t>(kRecordHeaderWords + r.parameters.size() / 2))  // RecordSize

@@ -2,7 +2,9 @@
 // Builds a Windows metafile record by record. Parameters are kept per
 // record; `finish` computes the header (total size in words, largest record,
 // object-table size), appends META_EOF and writes everything into a buffer of
-// exactly that size.
+// exactly that size. A record that cannot be written (a text too long, an
+// object deleted that does not exist) is refused: `finish` then fails with
+// the first such message.
 
 #include "formats/core/ByteWriter.h"
 #include "formats/wmf/WmfConstants.h"
@@ -92,7 +94,7 @@ public:
     MetafileWriter& record(RecordType function, ByteVector parameters);
 
     // The metafile: header, records, META_EOF.
-    ByteVector finish() &&;
+    Made<ByteVector> finish() &&;
 
 private:
     struct Record {
@@ -101,9 +103,12 @@ private:
     };
 
     std::uint16_t takeSlot();
+    void refuse(std::string what);
+    std::int16_t textLength(std::string_view text);
 
     std::vector<Record> records_;
     std::vector<bool> slots_;  // the object table; true where an object lives
+    std::optional<Message> fault_;
 };
 
 }  // namespace fg::formats::wmf

@@ -36,10 +36,10 @@ Result<PlaceableMetafile> readPlaceableMetafile(Bytes file) {
     FG_TRY(result.header.inch, header.u16());
     FG_CHECK(header.skip(4));  // Reserved
     FG_TRY(std::uint16_t stored, header.u16());
-    if (stored != checksum(headerBytes)) return Error{"placeable header checksum mismatch", 20};
+    if (stored != checksum(headerBytes)) return Error{"placeable header checksum mismatch", kPlaceableChecksumAt};
     if (result.header.right <= result.header.left || result.header.bottom <= result.header.top)
-        return Error{"empty placeable bounding box", 6};
-    if (result.header.inch == 0) return Error{"placeable header has zero units per inch", 14};
+        return Error{"empty placeable bounding box", kPlaceableBoxAt};
+    if (result.header.inch == 0) return Error{"placeable header has zero units per inch", kPlaceableInchAt};
     FG_TRY(result.metafile, reader.bytes(reader.remaining()));
     return result;
 }

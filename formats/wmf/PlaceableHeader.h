@@ -10,7 +10,12 @@
 namespace fg::formats::wmf {
 
 inline constexpr std::uint32_t kPlaceableKey = 0x9AC6CDD7;
-inline constexpr std::size_t kPlaceableHeaderSize = 22;
+// Key, HWmf, the box's four coordinates, Inch, Reserved, Checksum.
+inline constexpr std::size_t kPlaceableBoxAt = 4 + 2;
+inline constexpr std::size_t kPlaceableInchAt = kPlaceableBoxAt + 4 * 2;
+inline constexpr std::size_t kPlaceableChecksumAt = kPlaceableInchAt + 2 + 4;
+inline constexpr std::size_t kPlaceableHeaderSize = kPlaceableChecksumAt + 2;
+static_assert(kPlaceableHeaderSize == 22);
 
 struct PlaceableHeader {
     std::int16_t left = 0;

@@ -1,11 +1,10 @@
 #include "screens/common/DescriptionReader.h"
 
 #include "formats/core/ByteReader.h"
-#include "formats/core/Cp1251.h"
 #include "screens/common/DescriptionFormat.h"
-#include "formats/ole/InsertableObjectState.h"
-#include "formats/ole/ObjectDataHeader.h"
+#include "screens/common/DescriptionValues.h"
 
+#include <bitset>
 #include <set>
 
 namespace fg::screens {
@@ -15,105 +14,65 @@ using formats::Bytes;
 using formats::Error;
 using formats::Result;
 using formats::Status;
-using description::ControlProperty;
 using description::ScreenProperty;
+using namespace description;  // the value forms that the property tables name
 
 namespace {
 
-Result<std::u16string> readText(ByteReader& in) {
-    FG_TRY(std::uint16_t length, in.u16());
-    FG_TRY(Bytes stored, in.bytes(length));
-    return formats::decodeCp1251(stored);
+// A property's value, read into its member of the record; the object data
+// form needs the control that holds it.
+template <typename Form, typename Record>
+Result<typename Form::Value> readValue(ByteReader& in, const Record& record) {
+    if constexpr (requires { Form::read(in, record); })
+        return Form::read(in, record);
+    else
+        return Form::read(in);
 }
 
-Result<Font> readFont(ByteReader& in) {
-    Font font;
-    FG_TRY(font.face, readText(in));
-    FG_TRY(font.sizeTenThousandths, in.u32());
-    FG_TRY(font.weight, in.u16());
-    FG_TRY(std::uint8_t flags, in.u8());
-    if (flags > 7) return in.fail("unknown font flags");
-    font.italic = flags & 1;
-    font.underline = flags & 2;
-    font.strikeOut = flags & 4;
-    FG_TRY(font.charset, in.u8());
-    if (font.sizeTenThousandths == 0) return in.fail("font size zero");
-    return font;
-}
-
-Result<PictureField> readPicture(ByteReader& in) {
-    FG_TRY(std::uint8_t present, in.u8());
-    if (present == 0) return PictureField::none();
-    if (present != 1) return in.fail("unknown picture state");
-    FG_TRY(std::uint32_t length, in.u32());
-    FG_TRY(Bytes file, in.bytes(length));
-    return PictureField::picture(file);
-}
-
-// A stored object stands inline; its own header gives its length, and the
-// description goes on right after it.
-Result<Bytes> takeObjectData(ByteReader& in, ControlKind kind) {
-    FG_TRY(std::size_t length, kind == ControlKind::OleContainer ? formats::ole::measureContainerObjectData(in)
-                                                                  : formats::ole::measureInsertableObjectState(in));
-    return in.bytes(length);
-}
-
-Result<bool> readSwitch(ByteReader& in) {
-    FG_TRY(std::uint8_t value, in.u8());
-    if (value > 1) return in.fail("a switch is 0 or 1");
-    return value == 1;
-}
-
-template <typename Enum>
-Result<Enum> readEnum(ByteReader& in, std::uint8_t highest, const char* what) {
-    FG_TRY(std::uint8_t value, in.u8());
-    if (value > highest) return in.fail(std::string("unknown ") + what);
-    return static_cast<Enum>(value);
-}
-
-Result<std::string> readName(ByteReader& in) {
-    FG_TRY(std::uint16_t length, in.u16());
-    if (length == 0 || length > 40) return in.fail("control name length out of range");
-    FG_TRY(Bytes stored, in.bytes(length));
-    std::string name;
-    for (std::byte b : stored) {
-        auto c = static_cast<char>(b);
-        bool ok = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
-        if (!ok) return in.fail("control name is not an identifier");
-        name.push_back(c);
+#define FG_READ_SCREEN_PROPERTY(name, tag, Form, member, key) \
+    case tag: { FG_TRY(record.member, (readValue<Form>(in, record))); return true; }
+#define FG_READ_CONTROL_PROPERTY(name, tag, Form, member, key, kinds)                                            \
+    case tag: {                                                                                                  \
+        if (!stores(kinds, record.kind)) return Error{"control of a kind that does not store " #name, tagAt};   \
+        FG_TRY(record.member, (readValue<Form>(in, record)));                                                    \
+        return true;                                                                                             \
     }
-    return name;
+
+// Reads the value of one tag (read at tagAt) into the record; false for a
+// tag that the record does not have.
+Result<bool> readTagged(ByteReader& in, ScreenRecord& record, std::uint8_t tag, std::size_t) {
+    switch (tag) { FG_SCREEN_PROPERTIES(FG_READ_SCREEN_PROPERTY) default: return false; }
+}
+
+Result<bool> readTagged(ByteReader& in, ControlRecord& record, std::uint8_t tag, std::size_t tagAt) {
+    switch (tag) { FG_CONTROL_PROPERTIES(FG_READ_CONTROL_PROPERTY) default: return false; }
+}
+
+#undef FG_READ_SCREEN_PROPERTY
+#undef FG_READ_CONTROL_PROPERTY
+
+using TagSet = std::bitset<256>;
+
+// Reads tagged values into the record up to kEnd; returns the tags read.
+template <typename Record>
+Result<TagSet> readProperties(ByteReader& in, Record& record, const char* owner) {
+    TagSet seen;
+    for (;;) {
+        const std::size_t tagAt = in.absoluteOffset();
+        FG_TRY(std::uint8_t tag, in.u8());
+        if (tag == description::kEnd) return seen;
+        FG_TRY(bool known, readTagged(in, record, tag, tagAt));
+        if (!known) return Error{"unknown " + std::string(owner) + " property " + std::to_string(tag), tagAt};
+        seen.set(tag);
+    }
 }
 
 Status readScreenProperties(ByteReader& in, ScreenRecord& screen) {
-    bool haveWidth = false, haveHeight = false;
-    for (;;) {
-        FG_TRY(std::uint8_t id, in.u8());
-        if (id == description::kEnd) break;
-        switch (static_cast<ScreenProperty>(id)) {
-        case ScreenProperty::Caption: { FG_TRY(screen.caption, readText(in)); break; }
-        case ScreenProperty::Icon: { FG_TRY(screen.icon, readPicture(in)); break; }
-        case ScreenProperty::ClientWidth: { FG_TRY(screen.clientWidth, in.i32()); haveWidth = true; break; }
-        case ScreenProperty::ClientHeight: { FG_TRY(screen.clientHeight, in.i32()); haveHeight = true; break; }
-        case ScreenProperty::ClientLeft: { FG_TRY(screen.clientLeft, in.i32()); break; }
-        case ScreenProperty::ClientTop: { FG_TRY(screen.clientTop, in.i32()); break; }
-        case ScreenProperty::BackColour: { FG_TRY(std::uint32_t c, in.u32()); screen.backColour = Colour(c); break; }
-        case ScreenProperty::ForeColour: { FG_TRY(std::uint32_t c, in.u32()); screen.foreColour = Colour(c); break; }
-        case ScreenProperty::BackgroundPicture: { FG_TRY(screen.backgroundPicture, readPicture(in)); break; }
-        case ScreenProperty::Font: { FG_TRY(screen.font, readFont(in)); break; }
-        case ScreenProperty::BorderStyle: { FG_TRY(screen.borderStyle, readEnum<BorderStyle>(in, 5, "border style")); break; }
-        case ScreenProperty::ControlBox: { FG_TRY(screen.controlBox, readSwitch(in)); break; }
-        case ScreenProperty::MaxButton: { FG_TRY(screen.maxButton, readSwitch(in)); break; }
-        case ScreenProperty::MinButton: { FG_TRY(screen.minButton, readSwitch(in)); break; }
-        case ScreenProperty::StartUpPosition: {
-            FG_TRY(screen.startUpPosition, readEnum<StartUpPosition>(in, 3, "start-up position"));
-            break;
-        }
-        default: return Error{"unknown screen property " + std::to_string(id), in.absoluteOffset() - 1};
-        }
-    }
+    FG_TRY(const TagSet seen, readProperties(in, screen, "screen"));
     constexpr int kLargest = 32767 * 15;  // a window larger than the 16-bit pixel range cannot be made
-    if (!haveWidth || !haveHeight) return in.fail("screen without a client size");
+    if (!seen[static_cast<std::uint8_t>(ScreenProperty::ClientWidth)] ||
+        !seen[static_cast<std::uint8_t>(ScreenProperty::ClientHeight)])
+        return in.fail("screen without a client size");
     if (screen.clientWidth <= 0 || screen.clientHeight <= 0 || screen.clientWidth > kLargest ||
         screen.clientHeight > kLargest)
         return in.fail("client size out of range");
@@ -121,66 +80,14 @@ Status readScreenProperties(ByteReader& in, ScreenRecord& screen) {
 }
 
 Result<ControlRecord> readControl(ByteReader& in) {
+    const std::size_t kindAt = in.absoluteOffset();
     FG_TRY(std::uint8_t kindByte, in.u8());
-    if (kindByte < 1 || kindByte > 8) return in.fail("unknown control kind");
+    if (kindByte < static_cast<std::uint8_t>(ControlKind::Label) ||
+        kindByte > static_cast<std::uint8_t>(ControlKind::InsertableObject))
+        return Error{"unknown control kind", kindAt};
     ControlRecord control = defaultControl(static_cast<ControlKind>(kindByte));
-    FG_TRY(control.name, readName(in));
-    for (;;) {
-        FG_TRY(std::uint8_t id, in.u8());
-        if (id == description::kEnd) break;
-        switch (static_cast<ControlProperty>(id)) {
-        case ControlProperty::MemberIndex: {
-            FG_TRY(std::int16_t index, in.i16());
-            if (index < 0) return in.fail("negative member index");
-            control.memberIndex = index;
-            break;
-        }
-        case ControlProperty::Bounds: {
-            FG_TRY(std::int16_t left, in.i16());
-            FG_TRY(std::int16_t top, in.i16());
-            FG_TRY(std::int16_t width, in.i16());
-            FG_TRY(std::int16_t height, in.i16());
-            if (width < 0 || height < 0) return in.fail("negative control size");
-            control.bounds = {left, top, width, height};
-            break;
-        }
-        case ControlProperty::TabIndex: { FG_TRY(control.tabIndex, in.i16()); break; }
-        case ControlProperty::Caption: { FG_TRY(control.caption, readText(in)); break; }
-        case ControlProperty::Font: { FG_TRY(control.font, readFont(in)); break; }
-        case ControlProperty::BackColour: { FG_TRY(std::uint32_t c, in.u32()); control.backColour = Colour(c); break; }
-        case ControlProperty::ForeColour: { FG_TRY(std::uint32_t c, in.u32()); control.foreColour = Colour(c); break; }
-        case ControlProperty::Alignment: { FG_TRY(control.alignment, readEnum<Alignment>(in, 2, "alignment")); break; }
-        case ControlProperty::ButtonStyle: {
-            FG_TRY(control.buttonStyle, readEnum<ButtonStyle>(in, 1, "button style"));
-            break;
-        }
-        case ControlProperty::MaskColour: { FG_TRY(std::uint32_t c, in.u32()); control.maskColour = Colour(c); break; }
-        case ControlProperty::PasswordChar: {
-            FG_TRY(Bytes stored, in.bytes(1));
-            control.passwordChar = formats::decodeCp1251(stored)[0];
-            break;
-        }
-        case ControlProperty::InputMethod: { FG_TRY(control.inputMethod, in.u8()); break; }
-        case ControlProperty::Picture: { FG_TRY(control.picture, readPicture(in)); break; }
-        case ControlProperty::Border: { FG_TRY(control.border, readSwitch(in)); break; }
-        case ControlProperty::OleClass: {
-            FG_TRY(std::u16string name, readText(in));
-            control.oleClass = formats::utf16ToUtf8(name);
-            break;
-        }
-        case ControlProperty::DisplayType: {
-            FG_TRY(control.displayType, readEnum<DisplayType>(in, 1, "display type"));
-            break;
-        }
-        case ControlProperty::ObjectData: {
-            if (control.kind != ControlKind::OleContainer && control.kind != ControlKind::InsertableObject)
-                return in.fail("object data on a control that holds no object");
-            FG_TRY(control.objectData, takeObjectData(in, control.kind));
-            break;
-        }
-        default: return Error{"unknown control property " + std::to_string(id), in.absoluteOffset() - 1};
-        }
-    }
+    FG_TRY(control.name, description::ControlNameValue::read(in));
+    FG_CHECK(readProperties(in, control, "control"));
     return control;
 }
 

@@ -16,6 +16,8 @@ constexpr int twipsToPixels(int twips, int dpi = kScreenDpi) {
 
 struct TwipsRect {
     int left = 0, top = 0, width = 0, height = 0;
+
+    friend bool operator==(const TwipsRect&, const TwipsRect&) = default;
 };
 
 }  // namespace fg::screens

@@ -11,6 +11,6 @@
 
 namespace fg::tools {
 
-formats::Result<formats::ByteVector> compileDescription(const QByteArray& json, const QString& assetsDir);
+formats::Made<formats::ByteVector> compileDescription(const QByteArray& json, const QString& assetsDir);
 
 }  // namespace fg::tools

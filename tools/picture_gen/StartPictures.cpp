@@ -94,8 +94,9 @@ void shadowedText(MetafileWriter& w, const Run& run, int x, int baseline, std::u
     w.setTextColor(colour).extTextOut(i16(x), i16(baseline), 0, std::nullopt, run.bytes, run.dx);
 }
 
-ByteVector placeable(MetafileWriter&& w, int twipsWidth, int twipsHeight) {
-    return writePlaceableMetafile({0, 0, i16(twipsWidth), i16(twipsHeight), kTwipsPerInch}, std::move(w).finish());
+Result<ByteVector> placeable(MetafileWriter&& w, int twipsWidth, int twipsHeight) {
+    FG_TRY(ByteVector metafile, std::move(w).finish());
+    return writePlaceableMetafile({0, 0, i16(twipsWidth), i16(twipsHeight), kTwipsPerInch}, metafile);
 }
 
 }  // namespace

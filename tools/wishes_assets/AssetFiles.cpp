@@ -45,16 +45,17 @@ bool writeSoundIcon(const std::string& folder) { return writeFile(folder + "/sou
 bool writeApplause(const std::string& folder) {
     const std::vector<std::uint8_t> samples = synthesizeApplause();
     const auto* bytes = reinterpret_cast<const std::byte*>(samples.data());
-    return writeFile(folder + "/applause.wav",
-                     formats::writeWave(formats::WaveFormat::pcm(1, applauseRate, 8), {bytes, samples.size()}));
+    const auto wave = formats::writeWave(formats::WaveFormat::pcm(1, applauseRate, 8), {bytes, samples.size()});
+    return wave.ok() && writeFile(folder + "/applause.wav", wave.value());
 }
 
 bool writeSong(const std::string& lame, const std::string& folder) {
     const std::vector<std::int16_t> samples = synthesizeCarol();
     formats::ByteWriter pcm(samples.size() * 2);
     for (std::int16_t s : samples) pcm.i16(s);
-    const formats::ByteVector source = formats::writeWave(formats::WaveFormat::pcm(1, songRate, 16), pcm.buffer());
-    const formats::ByteVector frames = encodeWithLame(lame, folder, source);
+    const auto source = formats::writeWave(formats::WaveFormat::pcm(1, songRate, 16), pcm.buffer());
+    if (!source.ok()) return false;
+    const formats::ByteVector frames = encodeWithLame(lame, folder, source.value());
     MpegWaveInfo info;
     info.samplesPerSec = songRate;
     info.bitRate = lameAverageKbps * 1000;

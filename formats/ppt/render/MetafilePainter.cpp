@@ -79,7 +79,7 @@ void MetafilePainter::moveTo(std::int16_t x, std::int16_t y) {
     writer_.moveTo(x, y);
 }
 
-ByteVector MetafilePainter::finish() && {
+Made<ByteVector> MetafilePainter::finish() && {
     return std::move(writer_).finish();
 }
 

@@ -36,7 +36,7 @@ public:
                 const wmf::LogFont& font, model::Rgb color);
     void moveTo(std::int16_t x, std::int16_t y);
 
-    ByteVector finish() &&;
+    Made<ByteVector> finish() &&;
 
 private:
     using PenKey = std::tuple<std::uint16_t, std::int16_t, std::uint32_t>;

@@ -62,7 +62,7 @@ public:
     SlideRenderer(const Presentation& presentation) : presentation_(presentation), painter_(kSlideWidth, kSlideHeight) {}
 
     Status draw(const Slide& slide);
-    ByteVector finish() && { return std::move(painter_).finish(); }
+    Made<ByteVector> finish() && { return std::move(painter_).finish(); }
 
 private:
     void drawFill(const Rect& bounds, const Fill& fill);
@@ -226,7 +226,7 @@ Result<ByteVector> renderSlideMetafile(const Presentation& presentation, const S
         return Error{"slide picture scale gives no whole number of units per inch", 0};
     SlideRenderer renderer(presentation);
     FG_CHECK(renderer.draw(slide));
-    const ByteVector metafile = std::move(renderer).finish();
+    FG_TRY(const ByteVector metafile, std::move(renderer).finish());
     const wmf::PlaceableHeader header{0, 0, kSlideWidth, kSlideHeight, static_cast<std::uint16_t>(std::lround(inch))};
     return wmf::writePlaceableMetafile(header, metafile);
 }

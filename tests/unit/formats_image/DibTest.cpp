@@ -114,8 +114,24 @@ TEST(Dib, RejectsMalformedBitmaps) {
     }
 }
 
-TEST(Dib, WriterRefusesColoursMissingFromThePalette) {
-    Image image(2, 1, 0xFF123456);
-    EXPECT_FALSE(writeDib(image, 4, kWindowsPalette16).ok());
-    EXPECT_FALSE(writeDib(image, 24, kWindowsPalette16).ok());
+// The writer refuses, with a message, what it cannot write or what the
+// reader would not take back.
+TEST(Dib, WriterRefusesWhatItCannotWrite) {
+    Image pixelsShort(3, 3);
+    pixelsShort.pixels.pop_back();
+    struct Case {
+        const char* name;
+        Image image;
+        unsigned bits;
+        std::span<const std::uint32_t> palette;
+    };
+    const Case cases[] = {
+        {"colour missing from the palette", Image(2, 1, 0xFF123456), 4, kWindowsPalette16},
+        {"palette on true colour", Image(2, 1), 24, kWindowsPalette16},
+        {"thirty-two bits", Image(2, 1), 32, {}},
+        {"no pixels", Image(0, 0), 24, {}},
+        {"fewer pixels than its size", pixelsShort, 24, {}},
+        {"wider than a bitmap may be", Image(16385, 1), 24, {}},
+    };
+    for (const Case& c : cases) EXPECT_FALSE(writeDib(c.image, c.bits, c.palette).ok()) << c.name;
 }

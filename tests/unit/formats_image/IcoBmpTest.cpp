@@ -1,4 +1,5 @@
 #include "formats/image/Bmp.h"
+#include "formats/image/Dib.h"
 #include "formats/image/Ico.h"
 #include "formats/image/WindowsPalette.h"
 
@@ -77,4 +78,36 @@ TEST(Ico, RejectsMalformedFiles) {
         {"mask cut short", ByteVector(good.begin(), good.end() - 1)},
     };
     for (const Case& c : cases) EXPECT_FALSE(readIco(c.bytes).ok()) << c.name;
+}
+
+// Every entry of the directory may point at the same stored image, so a
+// small file can ask for many large images: the pixels of all images of a
+// file together are bounded (64 images of 256 x 256), not each image's.
+TEST(Ico, BoundsThePixelsOfTheWholeFile) {
+    const std::uint32_t monochrome[] = {0xFF000000, 0xFFFFFFFF};
+    const ByteVector image = *writeIconDib(Image(512, 512, 0xFF000000), 1, monochrome);
+    auto sharingOneImage = [&](std::uint16_t entries) {
+        const std::size_t imageOffset = kIconDirSize + kIconDirEntrySize * entries;
+        ByteWriter out;
+        out.u16(0).u16(1).u16(entries);
+        for (std::uint16_t i = 0; i < entries; ++i)
+            out.u8(0).u8(0).u8(2).u8(0).u16(1).u16(1)
+                .u32(static_cast<std::uint32_t>(image.size()))
+                .u32(static_cast<std::uint32_t>(imageOffset));
+        out.bytes(image);
+        return std::move(out).finish();
+    };
+    struct Case {
+        std::uint16_t entries;
+        bool readable;  // 512 x 512 pixels each: 16 of them are exactly the bound
+    };
+    for (const Case c : {Case{1, true}, Case{16, true}, Case{17, false}, Case{64, false}}) {
+        const ByteVector file = sharingOneImage(c.entries);
+        EXPECT_LT(file.size(), 70'000u);
+        auto images = readIco(file);
+        EXPECT_EQ(images.ok(), c.readable) << c.entries;
+        if (images.ok()) {
+            EXPECT_EQ(images->size(), c.entries);
+        }
+    }
 }

@@ -236,6 +236,11 @@ TEST(LibreOfficeImport, RunsTransitionsSoundsEntrancesAndShowSettingsOfTheSeason
     EXPECT_NE(pageStyleOf(flat, title).find("presentation:duration=\"PT1S\""), std::string::npos);
     EXPECT_NE(pageStyleOf(flat, photo).find("presentation:duration=\"PT17S\""), std::string::npos);
 
+    // Both buttons of the last slide reach the photo slide by its id, the
+    // one whose record names only the stale "Слайд 4" too.
+    const std::regex toPhoto("presentation:action=\"show\" xlink:href=\"#page2\"");
+    EXPECT_EQ(std::distance(std::sregex_iterator(menu.begin(), menu.end(), toPhoto), std::sregex_iterator()), 2) << menu;
+
     // The entrances of the timing tree, each after the steps before it.
     const struct {
         const char* preset;

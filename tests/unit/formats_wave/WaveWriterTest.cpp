@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <stdexcept>
 
 using namespace fg::formats;
 
@@ -19,7 +18,7 @@ ByteVector countingSamples(std::size_t count) {
 
 TEST(WaveWriter, WritesEightBitMonoWithTheFiftyEightByteHeader) {
     ByteVector samples = countingSamples(6);
-    ByteVector file = writeWave(WaveFormat::pcm(1, 8000, 8), samples);
+    ByteVector file = writeWave(WaveFormat::pcm(1, 8000, 8), samples).value();
     ByteVector expected = ByteWriter()
                               .text("RIFF").u32(56).text("WAVE")
                               .text("fmt ").u32(18).u16(1).u16(1).u32(8000).u32(8000).u16(1).u16(8).u16(0)
@@ -39,7 +38,7 @@ TEST(WaveWriter, RoundTripsThroughTheReader) {
                           Case{WaveFormat::pcm(1, 8000, 8), 0}}) {
         SCOPED_TRACE(testing::Message() << c.format.nChannels << " channels, " << c.bytes << " bytes");
         ByteVector samples = countingSamples(c.bytes);
-        ByteVector file = writeWave(c.format, samples);
+        ByteVector file = writeWave(c.format, samples).value();
         // An odd data chunk is followed by a pad byte, counted in the RIFF size.
         EXPECT_EQ(file.size(), 58 + c.bytes + c.bytes % 2);
         auto wave = readWave(file);
@@ -53,9 +52,11 @@ TEST(WaveWriter, RoundTripsThroughTheReader) {
 TEST(WaveWriter, RefusesWhatItCannotWriteConsistently) {
     WaveFormat byteRateWrong = WaveFormat::pcm(1, 8000, 8);
     byteRateWrong.nAvgBytesPerSec = 8001;
-    EXPECT_THROW(writeWave(byteRateWrong, countingSamples(2)), std::invalid_argument);
+    EXPECT_FALSE(writeWave(byteRateWrong, countingSamples(2)).ok());
     WaveFormat notPcm = WaveFormat::pcm(1, 8000, 8);
     notPcm.wFormatTag = 3;
-    EXPECT_THROW(writeWave(notPcm, countingSamples(2)), std::invalid_argument);
-    EXPECT_THROW(writeWave(WaveFormat::pcm(2, 8000, 16), countingSamples(6)), std::invalid_argument);
+    EXPECT_FALSE(writeWave(notPcm, countingSamples(2)).ok());
+    auto partFrame = writeWave(WaveFormat::pcm(2, 8000, 16), countingSamples(6));
+    ASSERT_FALSE(partFrame.ok());
+    EXPECT_EQ(partFrame.error().what, "the samples are not whole frames");
 }

@@ -31,7 +31,7 @@ TEST(MetafilePlayer, MapsTheLogicalWindowOntoTheTarget) {
     w.selectObject(w.createPenIndirect(PS_INSIDEFRAME, 6, 0x0000FFFF));
     w.selectObject(w.createBrushIndirect(BS_SOLID, 0x0000FFFF));
     w.rectangle({0, 0, 4279, 487});
-    RecordingCanvas canvas = playOnto(std::move(w).finish(), {10, 20, 754, 102});
+    RecordingCanvas canvas = playOnto(std::move(w).finish().value(), {10, 20, 754, 102});
     ASSERT_EQ(canvas.rectangles.size(), 1u);
     const RectangleCall& r = canvas.rectangles[0];
     EXPECT_DOUBLE_EQ(r.bounds.left, 10);
@@ -47,7 +47,7 @@ TEST(MetafilePlayer, WithoutAnisotropicModeOneUnitIsOnePixelFromTheCorner) {
     MetafileWriter w;
     w.setWindowExt(10, 10);  // no effect in MM_TEXT
     w.rectangle({1, 2, 3, 4});
-    RecordingCanvas canvas = playOnto(std::move(w).finish(), {100, 200, 300, 400});
+    RecordingCanvas canvas = playOnto(std::move(w).finish().value(), {100, 200, 300, 400});
     ASSERT_EQ(canvas.rectangles.size(), 1u);
     EXPECT_DOUBLE_EQ(canvas.rectangles[0].bounds.left, 101);
     EXPECT_DOUBLE_EQ(canvas.rectangles[0].bounds.bottom, 204);
@@ -63,7 +63,7 @@ TEST(MetafilePlayer, ObjectsAreSelectedByTheirSlotAndFreedSlotsAreReused) {
     w.selectObject(blue).rectangle({0, 0, 1, 1});
     w.selectObject(red).rectangle({0, 0, 1, 1});  // the same slot: still blue
     w.selectObject(77).rectangle({0, 0, 1, 1});   // no such slot: selection unchanged
-    RecordingCanvas canvas = playOnto(std::move(w).finish());
+    RecordingCanvas canvas = playOnto(std::move(w).finish().value());
     ASSERT_EQ(canvas.rectangles.size(), 4u);
     EXPECT_EQ(canvas.rectangles[0].brush.colorRef, 0x0000FF00u);
     EXPECT_EQ(canvas.rectangles[1].brush.colorRef, 0x00FF0000u);
@@ -86,7 +86,7 @@ TEST(MetafilePlayer, TextsAreDecodedByTheFontsCharacterSet) {
         MetafileWriter w = anisotropic(96, 75);
         w.selectObject(w.createFontIndirect(LogFont{.height = -11, .weight = 700, .charSet = c.charSet, .faceName = "Tahoma"}));
         w.textOut(5, 6, c.bytes);
-        RecordingCanvas canvas = playOnto(std::move(w).finish(), {0, 0, 192, 150});
+        RecordingCanvas canvas = playOnto(std::move(w).finish().value(), {0, 0, 192, 150});
         ASSERT_EQ(canvas.texts.size(), 1u);
         EXPECT_EQ(canvas.texts[0].text, c.expected) << int(c.charSet);
         EXPECT_DOUBLE_EQ(canvas.texts[0].reference.x, 10);
@@ -102,7 +102,7 @@ TEST(MetafilePlayer, ExtendedTextCarriesClipSpacingColoursAndAlignment) {
     w.setTextColor(0x000000FF).setBkColor(0x00123456).setBkMode(TRANSPARENT).setTextAlign(TA_CENTER | TA_TOP);
     const std::int16_t dx[] = {3, 4, 5};
     w.extTextOut(48, 36, ETO_CLIPPED, Rect16{0, 0, 96, 75}, "abc", dx);
-    RecordingCanvas canvas = playOnto(std::move(w).finish(), {0, 0, 192, 150});
+    RecordingCanvas canvas = playOnto(std::move(w).finish().value(), {0, 0, 192, 150});
     ASSERT_EQ(canvas.texts.size(), 1u);
     const TextCall& t = canvas.texts[0];
     EXPECT_EQ(t.text, u"abc");
@@ -122,7 +122,7 @@ TEST(MetafilePlayer, UpdateCurrentPositionPlacesEachTextAfterThePrevious) {
     MetafileWriter w = anisotropic(100, 100);
     w.setTextAlign(TA_UPDATECP | TA_BASELINE).moveTo(10, 50);
     w.textOut(0, 0, "ab").textOut(0, 0, "c");
-    RecordingCanvas canvas = playOnto(std::move(w).finish(), {0, 0, 200, 200});
+    RecordingCanvas canvas = playOnto(std::move(w).finish().value(), {0, 0, 200, 200});
     ASSERT_EQ(canvas.texts.size(), 2u);
     EXPECT_DOUBLE_EQ(canvas.texts[0].reference.x, 20);
     EXPECT_DOUBLE_EQ(canvas.texts[0].reference.y, 100);
@@ -142,7 +142,7 @@ TEST(MetafilePlayer, MonochromeBitmapsTakeTheTextAndBackgroundColours) {
     w.setTextColor(0x00000000).setBkColor(0x00FFFFFF);
     w.dibStretchBlt(SRCAND, {0, 0, 2, 2}, {4, 0, 2, 2}, dib);
     w.stretchDib(SRCINVERT, {0, 0, 2, 2}, {0, 0, 10, 10}, dib);
-    RecordingCanvas canvas = playOnto(std::move(w).finish(), {0, 0, 10, 10});
+    RecordingCanvas canvas = playOnto(std::move(w).finish().value(), {0, 0, 10, 10});
     ASSERT_EQ(canvas.bitmaps.size(), 2u);
     const BitmapCall& blt = canvas.bitmaps[0];
     EXPECT_EQ(blt.rasterOperation, SRCAND);
@@ -159,7 +159,7 @@ TEST(MetafilePlayer, MonochromeBitmapsTakeTheTextAndBackgroundColours) {
 TEST(MetafilePlayer, MalformedRecordsStopThePlayingAfterWhatCameBefore) {
     MetafileWriter w = anisotropic(10, 10);
     w.rectangle({0, 0, 5, 5});
-    ByteVector good = std::move(w).finish();
+    ByteVector good = std::move(w).finish().value();
     const std::size_t lastRecord = good.size() - 6;  // META_EOF
 
     auto withLastRecordWords = [&](std::uint8_t words) {
@@ -189,7 +189,7 @@ TEST(MetafilePlayer, MalformedRecordsStopThePlayingAfterWhatCameBefore) {
 TEST(MetafilePlayer, MissingEndRecordEndsAtTheEndOfTheBytes) {
     MetafileWriter w = anisotropic(10, 10);
     w.rectangle({0, 0, 5, 5});
-    ByteVector metafile = std::move(w).finish();
+    ByteVector metafile = std::move(w).finish().value();
     metafile.resize(metafile.size() - 6);
     RecordingCanvas canvas = playOnto(metafile);
     EXPECT_EQ(canvas.rectangles.size(), 1u);
@@ -201,7 +201,7 @@ TEST(MetafilePlayer, PolygonsAreMappedAndDrawnWithTheSelectedPenAndBrush) {
     w.selectObject(w.createBrushIndirect(BS_SOLID, 0x00123456));
     const Point16 triangle[] = {{0, 0}, {200, 50}, {0, 100}};
     w.polygon(triangle);
-    RecordingCanvas canvas = playOnto(std::move(w).finish(), {10, 10, 110, 60});
+    RecordingCanvas canvas = playOnto(std::move(w).finish().value(), {10, 10, 110, 60});
     ASSERT_EQ(canvas.polygons.size(), 1u);
     const PolygonCall& p = canvas.polygons[0];
     ASSERT_EQ(p.corners.size(), 3u);

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace fg::formats;
 using namespace fg::formats::wmf;
 
@@ -55,7 +57,7 @@ TEST(MetafileWriter, HeaderCountsWordsLargestRecordAndObjectTable) {
     EXPECT_EQ(pen, 0);
     EXPECT_EQ(brush, 1);
     EXPECT_EQ(font, 0) << "a new object takes the lowest free slot";
-    ByteVector metafile = std::move(w).finish();
+    ByteVector metafile = std::move(w).finish().value();
 
     const Header h = readHeader(metafile);
     EXPECT_EQ(h.type, 1);
@@ -71,16 +73,38 @@ TEST(MetafileWriter, HeaderCountsWordsLargestRecordAndObjectTable) {
     EXPECT_EQ(records(metafile), expected);
 }
 
-TEST(MetafileWriter, RefusesToDeleteAnObjectThatDoesNotExist) {
-    MetafileWriter w;
-    EXPECT_THROW(w.deleteObject(0), std::logic_error);
+// A record that cannot be written makes `finish` fail with its message,
+// whatever was written after it.
+TEST(MetafileWriter, RefusesRecordsItCannotWrite) {
+    struct Case {
+        const char* name;
+        std::function<void(MetafileWriter&)> write;
+    };
+    const std::string longText(40000, 'a');
+    const ByteVector longEscape(70000);
+    const std::int16_t twoSpacings[] = {5, 6};
+    const Case cases[] = {
+        {"deleting an object that does not exist", [](MetafileWriter& w) { w.deleteObject(0); }},
+        {"a text longer than 32,767 bytes", [&](MetafileWriter& w) { w.textOut(0, 0, longText); }},
+        {"spacings not one per character",
+         [&](MetafileWriter& w) { w.extTextOut(0, 0, 0, std::nullopt, "abc", twoSpacings); }},
+        {"a face name of 32 bytes",
+         [](MetafileWriter& w) { w.createFontIndirect(LogFont{.faceName = std::string(32, 'F')}); }},
+        {"escape data longer than 65,535 bytes", [&](MetafileWriter& w) { w.escape(MFCOMMENT, longEscape); }},
+    };
+    for (const Case& row : cases) {
+        MetafileWriter w;
+        row.write(w);
+        w.setMapMode(MM_TEXT);
+        EXPECT_FALSE(std::move(w).finish().ok()) << row.name;
+    }
 }
 
 TEST(MetafileWriter, PolygonStoresItsCountThenEachCornerAsXThenY) {
     MetafileWriter w;
     const Point16 corners[] = {{1, -2}, {300, 4}, {5, 6}};
     w.polygon(corners);
-    const ByteVector metafile = std::move(w).finish();
+    const ByteVector metafile = std::move(w).finish().value();
     const auto recs = records(metafile);
     ASSERT_EQ(recs.size(), 2u);
     EXPECT_EQ(recs[0], (std::pair<std::uint32_t, std::uint16_t>{3 + 1 + 3 * 2, META_POLYGON}));
@@ -96,7 +120,7 @@ TEST(MetafileWriter, PolygonStoresItsCountThenEachCornerAsXThenY) {
 }
 
 TEST(PlaceableHeader, RoundTripKeepsTheBoxAndTheMetafile) {
-    ByteVector metafile = MetafileWriter().finish();
+    ByteVector metafile = MetafileWriter().finish().value();
     ByteVector file = writePlaceableMetafile({0, 0, 11160, 1235, 1440}, metafile);
     ASSERT_EQ(file.size(), 22 + metafile.size());
     EXPECT_TRUE(looksLikePlaceableMetafile(file));
@@ -109,7 +133,7 @@ TEST(PlaceableHeader, RoundTripKeepsTheBoxAndTheMetafile) {
 }
 
 TEST(PlaceableHeader, RejectsBadKeyChecksumBoxAndShortInput) {
-    const ByteVector good = writePlaceableMetafile({0, 0, 100, 100, 1440}, MetafileWriter().finish());
+    const ByteVector good = writePlaceableMetafile({0, 0, 100, 100, 1440}, MetafileWriter().finish().value());
     auto patched = [&](std::size_t at, std::uint8_t value) {
         ByteVector bad = good;
         bad[at] = std::byte{value};
@@ -117,7 +141,7 @@ TEST(PlaceableHeader, RejectsBadKeyChecksumBoxAndShortInput) {
     };
     // Changing a box byte without fixing the checksum must be caught; so
     // must an empty box or zero inch with a matching checksum.
-    auto withHeader = [](PlaceableHeader h) { return writePlaceableMetafile(h, MetafileWriter().finish()); };
+    auto withHeader = [](PlaceableHeader h) { return writePlaceableMetafile(h, MetafileWriter().finish().value()); };
     struct Case {
         const char* name;
         ByteVector bytes;

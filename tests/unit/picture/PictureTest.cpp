@@ -21,7 +21,7 @@ ByteVector placeable(std::int16_t width, std::int16_t height, std::uint16_t inch
     w.selectObject(w.createPenIndirect(wmf::PS_INSIDEFRAME, 1, 0x000000FF));
     w.selectObject(w.createBrushIndirect(wmf::BS_SOLID, 0x000000FF));
     w.rectangle({0, 0, 10, 10});
-    return wmf::writePlaceableMetafile({0, 0, width, height, inch}, std::move(w).finish());
+    return wmf::writePlaceableMetafile({0, 0, width, height, inch}, std::move(w).finish().value());
 }
 
 ByteVector icon() {

@@ -35,7 +35,7 @@ TEST(QPainterCanvas, RectangleEdgesRoundSoThatTheLastColumnAndRowStayUnpainted) 
     w.selectObject(w.createPenIndirect(PS_INSIDEFRAME, 6, 0x0000FFFF));
     w.selectObject(w.createBrushIndirect(BS_SOLID, 0x0000FFFF));
     w.rectangle({0, 0, 4279, 487});
-    const QImage image = render(std::move(w).finish(), QSize(744, 82));
+    const QImage image = render(std::move(w).finish().value(), QSize(744, 82));
     EXPECT_EQ(image.pixel(0, 0), 0xFFFFFF00);
     EXPECT_EQ(image.pixel(742, 80), 0xFFFFFF00);
     EXPECT_EQ(image.pixel(743, 40), kBackground);
@@ -63,7 +63,7 @@ TEST(QPainterCanvas, OutlineAndFillKeepTheirOwnColours) {
         w.selectObject(w.createPenIndirect(c.penStyle, c.penWidth, 0x000000FF));
         w.selectObject(w.createBrushIndirect(c.brushStyle, 0x00FF0000));
         w.rectangle({2, 2, 10, 10});
-        const QImage image = render(std::move(w).finish(), QSize(12, 12));
+        const QImage image = render(std::move(w).finish().value(), QSize(12, 12));
         for (int y = 0; y < 12; ++y)
             for (int x = 0; x < 12; ++x) {
                 QRgb expected = kBackground;

@@ -63,9 +63,41 @@ TEST(VersionRecord, RoundTripsThroughWriterAndReader) {
     info.stringTable = u"041904E3";
     info.strings = {{u"Comments", u""}, {u"FileDescription", u"Зимоцвет"}};
     info.translations = {0x04E30419u, 0x04B00409u};
-    auto back = readVersionInfo(writeVersionInfo(info));
+    auto back = readVersionInfo(writeVersionInfo(info).value());
     ASSERT_TRUE(back.ok());
     EXPECT_EQ(*back, info);
+}
+
+TEST(VersionRecord, TheWriterRefusesStringsLongerThanARecordHolds) {
+    VersionInfo info;
+    info.stringTable = u"040904B0";
+    info.strings = {{u"Comments", std::u16string(30000, u'x')}};
+    ASSERT_TRUE(writeVersionInfo(info).ok());
+    info.strings.push_back({u"FileDescription", std::u16string(3000, u'y')});
+    EXPECT_FALSE(writeVersionInfo(info).ok());
+}
+
+TEST(VersionText, NamesTheProgramThenListsTheRecordsStrings) {
+    auto text = fg::app::versionText(fg::app::versionRecord());
+    ASSERT_TRUE(text.ok()) << text.error().describe();
+    EXPECT_EQ(*text,
+              "Frostgleam 1.00\n"
+              "CompanyName: \"Quendrel\" the Brisk!\n"
+              "ProductName: \u201CQuendrel\u201D the Brisk!\n"
+              "FileVersion: 1.00\n"
+              "ProductVersion: 1.00\n"
+              "InternalName: Frostgleam\n"
+              "OriginalFilename: Frostgleam.exe\n");
+}
+
+TEST(VersionText, FailsOnARecordWithoutNameOrVersion) {
+    VersionInfo info;
+    info.stringTable = u"040904B0";
+    info.strings = {{u"InternalName", u"Frostgleam"}};
+    EXPECT_FALSE(fg::app::versionText(writeVersionInfo(info).value()).ok());
+    ByteVector damaged = fg::app::versionRecord();
+    damaged[40] = std::byte{0};  // the fixed information's signature
+    EXPECT_FALSE(fg::app::versionText(damaged).ok());
 }
 
 }  // namespace

@@ -1,44 +1,53 @@
+#include "screens/common/DescriptionFormat.h"
 #include "screens/common/DescriptionReader.h"
+#include "screens/common/DescriptionValues.h"
 #include "screens/common/DescriptionWriter.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace fg::screens;
 using fg::formats::ByteVector;
-using ScreenProperty = description::ScreenProperty;
-using ControlProperty = description::ControlProperty;
 
 namespace {
 
 const Font kTahoma12{u"Tahoma", 120000, 400, false, false, false, kRussianCharset};
 
+ControlRecord control(ControlKind kind, std::string name, std::optional<std::int16_t> member, TwipsRect bounds) {
+    ControlRecord record = defaultControl(kind);
+    record.name = std::move(name);
+    record.memberIndex = member;
+    record.bounds = bounds;
+    return record;
+}
+
 // A screen with a control array of members 0 and 10, one of member 1 alone,
 // a caption with leading, trailing and double spaces, and an OLE object.
-ByteVector sampleDescription(const ByteVector& object) {
-    DescriptionWriter out;
-    EXPECT_TRUE(out.text(ScreenProperty::Caption, u"  two  spaces ").ok());
-    out.picture(ScreenProperty::Icon, PictureField::none());
-    out.number(ScreenProperty::ClientWidth, 11880);
-    out.number(ScreenProperty::ClientHeight, 8430);
-    out.flag(ScreenProperty::ControlBox, 0);
-    out.flag(ScreenProperty::StartUpPosition, 1);
+ScreenRecord sampleScreen(const ByteVector& object) {
+    ScreenRecord screen;
+    screen.caption = u"  two  spaces ";
+    screen.icon = PictureField::none();
+    screen.clientWidth = 11880;
+    screen.clientHeight = 8430;
+    screen.controlBox = false;
+    screen.startUpPosition = StartUpPosition::CentreOwner;
 
-    out.beginControl(ControlKind::OleContainer, "OLE4");
-    out.number(ControlProperty::MemberIndex, 0);
-    out.bounds({600, 3120, 1455, 615});
-    out.objectData(object);
-    out.beginControl(ControlKind::Label, "Label1");
-    out.number(ControlProperty::MemberIndex, 1);
-    out.bounds({600, 600, 10695, 255});
-    EXPECT_TRUE(out.text(ControlProperty::Caption, u" КАК НАЧАТЬ:  \"QDK\" ").ok());
-    EXPECT_TRUE(out.font(ControlProperty::Font, kTahoma12).ok());
-    out.beginControl(ControlKind::OleContainer, "OLE4");
-    out.number(ControlProperty::MemberIndex, 10);
-    out.bounds({600, 1320, 1455, 615});
-    out.beginControl(ControlKind::TextBox, "Text1");
-    out.bounds({8280, 4800, 3015, 405});
-    out.flag(ControlProperty::PasswordChar, '*');
-    return std::move(out).finish();
+    screen.controls.push_back(control(ControlKind::OleContainer, "OLE4", 0, {600, 3120, 1455, 615}));
+    screen.controls.back().objectData = object;
+    screen.controls.push_back(control(ControlKind::Label, "Label1", 1, {600, 600, 10695, 255}));
+    screen.controls.back().caption = u" КАК НАЧАТЬ:  \"QDK\" ";
+    screen.controls.back().font = kTahoma12;
+    screen.controls.push_back(control(ControlKind::OleContainer, "OLE4", 10, {600, 1320, 1455, 615}));
+    screen.controls.push_back(control(ControlKind::TextBox, "Text1", std::nullopt, {8280, 4800, 3015, 405}));
+    screen.controls.back().passwordChar = u'*';
+    return screen;
+}
+
+ByteVector sampleDescription(const ByteVector& object) {
+    auto stored = writeDescription(sampleScreen(object));
+    EXPECT_TRUE(stored.ok()) << stored.error().describe();
+    return stored.ok() ? *stored : ByteVector{};
 }
 
 // An OLE container's object: the 24-byte header and a document of `length` bytes.
@@ -126,15 +135,109 @@ TEST(Description, MalformedDescriptionsFailWithAReason) {
 
 TEST(Description, AControlStoredTwiceOrBothArrayAndSingleIsRejected) {
     for (bool asArray : {false, true}) {
-        DescriptionWriter out;
-        out.number(ScreenProperty::ClientWidth, 100);
-        out.number(ScreenProperty::ClientHeight, 100);
-        out.beginControl(ControlKind::Label, "Label1");
-        out.bounds({0, 0, 10, 10});
-        out.beginControl(ControlKind::Label, "Label1");
-        if (asArray) out.number(ControlProperty::MemberIndex, 1);
-        out.bounds({0, 0, 10, 10});
-        EXPECT_FALSE(readDescription(std::move(out).finish()).ok());
+        ScreenRecord screen;
+        screen.clientWidth = 100;
+        screen.clientHeight = 100;
+        screen.controls.push_back(control(ControlKind::Label, "Label1", std::nullopt, {0, 0, 10, 10}));
+        screen.controls.push_back(control(ControlKind::Label, "Label1", asArray ? std::optional<std::int16_t>(1) : std::nullopt, {0, 0, 10, 10}));
+        EXPECT_FALSE(readDescription(*writeDescription(screen)).ok());
+    }
+}
+
+// A screen and a control with every property away from its default: each
+// comes back from the stored form as written, through its own tag and form.
+TEST(Description, EveryPropertyComesBackAsWritten) {
+    const ByteVector picture = containerObject(3);  // any bytes serve as a picture file
+    const ByteVector object = containerObject(5);
+    ScreenRecord screen;
+    screen.caption = u"Заголовок";
+    screen.icon = PictureField::picture(picture);
+    screen.clientWidth = 4500;
+    screen.clientHeight = 3000;
+    screen.clientLeft = -15;
+    screen.clientTop = 30;
+    screen.backColour = Colour(0x00112233);
+    screen.foreColour = Colour(0x00445566);
+    screen.backgroundPicture = PictureField::picture(picture);
+    screen.font = kTahoma12;
+    screen.borderStyle = BorderStyle::SizableToolWindow;
+    screen.controlBox = false;
+    screen.maxButton = false;
+    screen.minButton = false;
+    screen.startUpPosition = StartUpPosition::WindowsDefault;
+
+    ControlRecord ole = control(ControlKind::OleContainer, "OLE1", 7, {-10, 20, 300, 400});
+    ole.tabIndex = 3;
+    ole.caption = u"Подпись";
+    ole.font = Font{u"Arial", 97500, 700, true, true, true, kRussianCharset};
+    ole.backColour = Colour(0x000000FF);
+    ole.foreColour = Colour(0x0000FF00);
+    ole.alignment = Alignment::Right;
+    ole.buttonStyle = ButtonStyle::Graphical;
+    ole.maskColour = Colour(0x00FF0000);
+    ole.passwordChar = u'Ж';
+    ole.inputMethod = 3;
+    ole.picture = PictureField::none();
+    ole.border = false;
+    ole.oleClass = "PowerPoint.Show.8";
+    ole.displayType = DisplayType::Icon;
+    ole.objectData = object;
+    screen.controls.push_back(ole);
+
+    const ScreenRecord screenDefaults;
+    const ControlRecord controlDefaults = defaultControl(ControlKind::OleContainer);
+    using namespace description;
+#define FG_EXPECT_CHANGED(name, tag, Form, member, ...) \
+    EXPECT_FALSE(Form::same(screen.member, screenDefaults.member)) << #name;
+    FG_SCREEN_PROPERTIES(FG_EXPECT_CHANGED)
+#undef FG_EXPECT_CHANGED
+#define FG_EXPECT_CHANGED(name, tag, Form, member, ...) \
+    EXPECT_FALSE(Form::same(ole.member, controlDefaults.member)) << #name;
+    FG_CONTROL_PROPERTIES(FG_EXPECT_CHANGED)
+#undef FG_EXPECT_CHANGED
+
+    auto stored = writeDescription(screen);
+    ASSERT_TRUE(stored.ok()) << stored.error().describe();
+    auto back = readDescription(*stored);
+    ASSERT_TRUE(back.ok()) << back.error().describe();
+    ASSERT_EQ(back->controls.size(), 1u);
+#define FG_EXPECT_SAME(name, tag, Form, member, ...) \
+    EXPECT_TRUE(Form::same(back->member, screen.member)) << #name;
+    FG_SCREEN_PROPERTIES(FG_EXPECT_SAME)
+#undef FG_EXPECT_SAME
+#define FG_EXPECT_SAME(name, tag, Form, member, ...) \
+    EXPECT_TRUE(Form::same(back->controls[0].member, ole.member)) << #name;
+    FG_CONTROL_PROPERTIES(FG_EXPECT_SAME)
+#undef FG_EXPECT_SAME
+    EXPECT_EQ(back->controls[0].name, "OLE1");
+    EXPECT_EQ(back->controls[0].kind, ControlKind::OleContainer);
+}
+
+TEST(Description, TheWriterRefusesWhatTheStoredFormCannotHold) {
+    struct Case {
+        const char* name;
+        std::function<void(ScreenRecord&)> spoil;
+    };
+    const ByteVector object = containerObject(10);
+    const Case cases[] = {
+        {"object data on a label", [&object](ScreenRecord& s) { s.controls[1].objectData = object; }},
+        {"caption outside Windows-1251", [](ScreenRecord& s) { s.caption = u"\u4E2D"; }},
+        {"caption over 65,535 bytes", [](ScreenRecord& s) { s.caption = std::u16string(70000, u'a'); }},
+        {"bounds past the 16-bit range", [](ScreenRecord& s) { s.controls[0].bounds.left = 40000; }},
+        {"negative width", [](ScreenRecord& s) { s.controls[0].bounds.width = -1; }},
+        {"name not an identifier", [](ScreenRecord& s) { s.controls[0].name = "Text 1"; }},
+        {"empty name", [](ScreenRecord& s) { s.controls[0].name.clear(); }},
+        {"name over 40 characters", [](ScreenRecord& s) { s.controls[0].name = std::string(41, 'A'); }},
+        {"negative member index", [](ScreenRecord& s) { s.controls[0].memberIndex = -1; }},
+        {"password character outside Windows-1251", [](ScreenRecord& s) { s.controls[0].passwordChar = u'\u4E2D'; }},
+        {"font size zero", [](ScreenRecord& s) { s.controls[0].font = Font{u"Tahoma", 0}; }},
+    };
+    const ScreenRecord good = sampleScreen(object);
+    ASSERT_TRUE(writeDescription(good).ok());
+    for (const Case& row : cases) {
+        ScreenRecord spoilt = good;
+        row.spoil(spoilt);
+        EXPECT_FALSE(writeDescription(spoilt).ok()) << row.name;
     }
 }
 

@@ -10,12 +10,14 @@ using fg::testing::MemoryPlatform;
 namespace {
 
 fg::formats::ByteVector oneTextBox() {
-    DescriptionWriter out;
-    out.number(description::ScreenProperty::ClientWidth, 1500);
-    out.number(description::ScreenProperty::ClientHeight, 1500);
-    out.beginControl(ControlKind::TextBox, "Text1");
-    out.bounds({0, 0, 900, 300});
-    return std::move(out).finish();
+    ScreenRecord screen;
+    screen.clientWidth = 1500;
+    screen.clientHeight = 1500;
+    ControlRecord text = defaultControl(ControlKind::TextBox);
+    text.name = "Text1";
+    text.bounds = {0, 0, 900, 300};
+    screen.controls.push_back(text);
+    return *writeDescription(screen);
 }
 
 TEST(Program, FirstUseCreatesTheInstanceAndLaterUsesReturnIt) {

@@ -93,7 +93,7 @@ TEST_F(Recording, IsEightBitMonoAtEightThousandInTheStoredLayout) {
     EXPECT_EQ(wave_.factSampleCount, 35396u);
     EXPECT_EQ(wave_.samples.data() - file_.data(), 58);
     EXPECT_DOUBLE_EQ(double(wave_.frameCount()) / rate, 4.4245);
-    EXPECT_EQ(writeWave(wave_.format, wave_.samples), file_) << "not byte for byte the layout the program writes";
+    EXPECT_EQ(writeWave(wave_.format, wave_.samples).value(), file_) << "not byte for byte the layout the program writes";
 }
 
 TEST_F(Recording, IsExactlySilentBetweenStretchesAndSoundsRightAfter) {
