@@ -14,6 +14,7 @@
 #include <QApplication>
 
 #include <cstdio>
+#include <cstdlib>
 #include <string_view>
 
 extern "C" const std::byte fg_program_icon[];
@@ -32,6 +33,13 @@ int printVersion() {
     return 0;
 }
 
+// The folder of the helpers installed with the program, found from the
+// program's own place; FG_HELPER_FOLDER names another (empty: none).
+std::string helperFolder() {
+    if (const char* chosen = std::getenv("FG_HELPER_FOLDER")) return chosen;
+    return (QApplication::applicationDirPath() + QStringLiteral("/" FG_HELPERS_FROM_PROGRAM)).toStdString();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -45,7 +53,9 @@ int main(int argc, char** argv) {
         fg::platform::qt::makeIcon({fg_program_icon, static_cast<std::size_t>(fg_program_icon_size)}));
     QApplication::setQuitOnLastWindowClosed(false);  // the flow ends the program, never a hidden screen
 
-    fg::platform::qt::QtPlatform platform;
+    fg::platform::qt::ObjectServers::Settings servers;
+    servers.helperFolder = helperFolder();
+    fg::platform::qt::QtPlatform platform(std::move(servers));
     fg::screens::Program program(
         platform, {&fg::app::startScreen(), &fg::greeting::greetingScreen(), &fg::wrong_code::wrongCodeScreen()});
     platform.attach(program);

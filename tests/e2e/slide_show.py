@@ -23,6 +23,7 @@ ENDED = "ended"        # the show has ended: no slide, no show window
 REACTION = 1.5  # seconds a click or key gets to change the slide
 GRACE = 2.0     # seconds a slide timing may run late
 EARLY = 0.3     # seconds a slide timing may seem early: the previous slide is seen a poll late
+SETTLE = 0.3    # seconds a slide is on view before a click or key: the controller names it before it takes input
 POLL = 0.05
 
 
@@ -162,8 +163,11 @@ class Wait:
 
 
 class SlideShow:
-    """`soffice --show document` on the desktop's display with a private
-    profile and a UNO pipe; ended with everything it started on leaving."""
+    """The show as the program starts it: its slide-show helper given
+    soffice and the document, on the desktop's display, LibreOffice's
+    profile a private one in the desktop's home folder. Once the show's
+    window is up a UNO pipe is opened in that LibreOffice to follow the show.
+    Everything started is ended on leaving."""
 
     def __init__(self, desktop, document, work, pipe):
         self.desktop = desktop
@@ -171,27 +175,36 @@ class SlideShow:
         self.work = work
         self.pipe = pipe
         self.process = None
+        self.attached = None
         self.at_end_page = False
 
     def __enter__(self):
         self.log = open(os.path.join(self.work, "soffice.log"), "wb")
         try:
-            self.process, context = libreoffice.start_connected(
-                ["--show", self.document_path], os.path.join(self.work, "profile"), self.log, self.pipe,
-                env=self.desktop.env)
+            profile = libreoffice.default_profile(self.desktop.home)
+            libreoffice.profile_argument(profile)  # made with the tip of the day off
+            helper = os.path.join(os.environ["FG_HELPER_FOLDER"], "slide-show")
+            self.process = subprocess.Popen([helper, libreoffice.soffice(), self.document_path], env=self.desktop.env,
+                                            stdout=self.log, stderr=subprocess.STDOUT, stdin=subprocess.DEVNULL,
+                                            start_new_session=True)
+            # Attached as soon as LibreOffice has a window (it runs then),
+            # not later: the first slide may move on by its timing.
+            self._wait_for_windows(self.windows, "LibreOffice window", 60)
+            self.attached, context = libreoffice.attach(profile, self.log, self.pipe, self.desktop.env)
             self.document, self.controller, first = self._running_show(context)
             pages = self.document.getDrawPages()
             self.numbers = {pages.getByIndex(i).getName(): i + 1 for i in range(pages.getCount())}
             self.first = self.numbers[first]
-            self.window = self._show_window()
+            self.window = self._wait_for_windows(self.show_windows, "slide-show window", 30)
         except BaseException:
             self.__exit__()
             raise
         return self
 
     def __exit__(self, *exc):
-        if self.process:
-            libreoffice.stop(self.process)
+        for process in (self.attached, self.process):
+            if process:
+                libreoffice.stop(process)
         self.log.close()
 
     def _running_show(self, context, timeout=60):
@@ -199,7 +212,7 @@ class SlideShow:
         deadline = time.monotonic() + timeout
         while time.monotonic() < deadline:
             if self.process.poll() is not None:
-                raise AssertionError(f"LibreOffice ended ({self.process.returncode}) before its show ran:\n"
+                raise AssertionError(f"the slide show ended ({self.process.returncode}) before it ran:\n"
                                      f"{self.output()}")
             components = desktop.getComponents().createEnumeration()
             while components.hasMoreElements():
@@ -212,23 +225,30 @@ class SlideShow:
             time.sleep(POLL)
         raise AssertionError(f"no slide show running within {timeout} s:\n{self.output()}")
 
+    def windows(self):
+        """LibreOffice's visible windows."""
+        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--class", "^Soffice$"], env=self.desktop.env,
+                               capture_output=True, text=True).stdout.split()
+        return [int(w) for w in found]
+
     def show_windows(self):
         """LibreOffice's visible windows that fill the screen: the show's
         (the document's own window stays smaller)."""
-        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--class", "^Soffice$"], env=self.desktop.env,
-                               capture_output=True, text=True).stdout.split()
         screen = self.desktop.xlib.screen()
-        return [int(w) for w in found
-                if self.desktop.geometry(int(w))[2:] == (screen.width_in_pixels, screen.height_in_pixels)]
+        return [w for w in self.windows()
+                if self.desktop.geometry(w)[2:] == (screen.width_in_pixels, screen.height_in_pixels)]
 
-    def _show_window(self, timeout=30):
+    def _wait_for_windows(self, windows, what, timeout):
         deadline = time.monotonic() + timeout
         while time.monotonic() < deadline:
-            windows = self.show_windows()
-            if windows:
-                return windows[0]
+            found = windows()
+            if found:
+                return found[0]
+            if self.process.poll() is not None:
+                raise AssertionError(f"the slide show ended ({self.process.returncode}) before its {what} showed:\n"
+                                     f"{self.output()}")
             time.sleep(POLL)
-        raise AssertionError(f"no slide-show window within {timeout} s")
+        raise AssertionError(f"no {what} within {timeout} s:\n{self.output()}")
 
     def output(self):
         self.log.flush()
@@ -239,10 +259,9 @@ class SlideShow:
         return len(self.numbers)
 
     def current(self):
-        """The number of the slide on view, from 1, or ENDED. The controller's
-        slide index counts only the slides of the normal sequence (a hidden
-        slide shown by a link has none), so the slide on view is found by
-        its page among the document's."""
+        """The number of the slide on view, from 1, or ENDED: its page found
+        among the document's (the controller's index counts the show's own
+        slide list, which need not be the document's)."""
         try:
             page = self.controller.getCurrentSlide() if self.controller.isRunning() else None
         except Exception:  # the UNO bridge goes if LibreOffice ends
@@ -333,9 +352,15 @@ class SlideShow:
         trace = ["1" if at_start else f"{self.current()} (not slide 1)"]
         if not at_start:
             return trace, False
+        came_up = time.monotonic()
         for action, expected in steps:
+            if not isinstance(action, Wait):
+                time.sleep(max(0.0, came_up + SETTLE - time.monotonic()))
             started = time.monotonic()
+            before = self.current()
             seen = self.step(action, expected)
+            if seen != before:
+                came_up = time.monotonic()
             trace.append(f"--{action} ({time.monotonic() - started:.1f} s)--> {seen}")
             if seen != expected:
                 trace.append(f"(expected {expected})")

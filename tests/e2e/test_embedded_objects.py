@@ -1,6 +1,8 @@
 """The real program under Xvfb: double-clicks on the presentation boxes and
 on the loudspeaker hand the stored objects to stand-in servers found on
-PATH; with no server a message shows and the program goes on. A player's
+PATH, or to a stand-in for the program's slide-show helper (its helper
+folder is the stand-ins' own); with no server a message shows and the
+program goes on. A player's
 copy goes when the program ends; a presentation's copy stays while its
 server may still read it, and a later start removes it once none does."""
 
@@ -84,7 +86,8 @@ class Servers(unittest.TestCase):
         os.chmod(path, 0o755)
 
     def desktop(self):
-        return Desktop(PROGRAM, program_env={"PATH": self.bin, "XDG_RUNTIME_DIR": self.tmp, "TMPDIR": self.spare})
+        return Desktop(PROGRAM, program_env={"PATH": self.bin, "FG_HELPER_FOLDER": self.bin, "XDG_RUNTIME_DIR": self.tmp,
+                                             "TMPDIR": self.spare})
 
     def starts(self):
         path = os.path.join(self.results, "starts")
@@ -147,6 +150,7 @@ class Servers(unittest.TestCase):
 
     def test_double_click_on_each_box_shows_its_presentation(self):
         self.stand_in("soffice")
+        self.stand_in("slide-show")
         with self.desktop() as desktop:
             screen = self.open_screen(desktop, "4705862", "Quendrel")
             desktop.click(screen, *UPPER_BOX, repeat=2)
@@ -160,7 +164,7 @@ class Servers(unittest.TestCase):
                 stored[f.read()[24:]] = name
         handed = set()
         for args, document in calls:
-            self.assertEqual(args[0], "--show")
+            self.assertEqual(args[0], os.path.join(self.bin, "soffice"))
             self.assertEqual(len(args), 2)
             self.assertTrue(olefile.isOleFile(document))
             ole = olefile.OleFileIO(document)

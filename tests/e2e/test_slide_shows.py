@@ -1,6 +1,6 @@
 """The two stored presentations played in LibreOffice's own slide show, as
 the program hands them over: the compound file of the stored object in a
-private folder, `soffice --show FILE`. Each document is played along paths
+private folder, given to the program's slide-show helper with soffice. Each document is played along paths
 of clicks, keys and waits; after every step the slide on view must be the
 one that the document's rules of play lead to. A document's paths are chosen
 by its number of slides, so the paths grow with the documents."""
@@ -38,12 +38,9 @@ ONE_SLIDE = [
 # wrong and analysis pages with a catcher page, in the same order; 573 and
 # 576 the penalty questions 31 and 32.
 #
-# Most steps here advance from hidden slides, by a timing, a key or a click.
-# LibreOffice 7.4 started with --show leaves the hidden slides out of its
-# slide list: from a hidden slide that a link showed it advances back to the
-# slide of the normal sequence that the detour began on (a show started by
-# the presentation's start() on an opened document keeps them in and goes
-# on to the next slide). On such a LibreOffice these steps fail.
+# Most steps here advance from hidden slides, by a timing, a key or a click:
+# the slide after a hidden one comes up, hidden or not. `soffice --show`
+# would show the slide the link was on instead; the helper's show does not.
 TO_QUESTION_30 = [
     (Wait(1000), 2),                        # the preview gives way to the title page
     (Click(Text("Hit here and")), 4),       # its forward button: the menu's first frame

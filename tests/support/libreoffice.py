@@ -83,9 +83,16 @@ def convert(document, to, outdir, profile, timeout=180):
         raise RuntimeError(f"LibreOffice did not convert {document} to {to} (exit {process.returncode}):\n{log.read()}")
 
 
+def default_profile(home):
+    """The profile folder LibreOffice takes for a user with this home
+    folder when it is given none."""
+    return os.path.join(home, ".config", "libreoffice", "4")
+
+
 def connect(pipe, process, timeout):
     """The component context of the LibreOffice listening on the UNO pipe,
-    or None when the process ended before the pipe answered."""
+    or None when the process (if one is given) ended before the pipe
+    answered."""
     import uno  # python3-uno: needed only where a test drives LibreOffice
     from com.sun.star.connection import NoConnectException
 
@@ -93,7 +100,7 @@ def connect(pipe, process, timeout):
     resolver = local.ServiceManager.createInstanceWithContext("com.sun.star.bridge.UnoUrlResolver", local)
     deadline = time.monotonic() + timeout
     while time.monotonic() < deadline:
-        if process.poll() is not None:
+        if process is not None and process.poll() is not None:
             return None
         try:
             return resolver.resolve(f"uno:pipe,name={pipe};urp;StarOffice.ComponentContext")
@@ -116,6 +123,20 @@ def start_connected(arguments, profile, log, pipe, env=None, timeout=60):
             return process, context
         stop(process)
     raise RuntimeError(f"LibreOffice ended before its UNO pipe answered, {STARTS} times (exit {process.returncode})")
+
+
+def attach(profile, log, pipe, env=None, timeout=60):
+    """Opens a UNO pipe in the LibreOffice running on the profile: a second
+    soffice hands its arguments to the running one and ends. Returns that
+    process (to be stopped like any other: it stays when no LibreOffice ran
+    on the profile) and the component context once the pipe answers."""
+    process = start([f"--accept=pipe,name={pipe};urp;"], profile, log, env)
+    try:
+        context = connect(pipe, None, timeout)
+    except BaseException:
+        stop(process)
+        raise
+    return process, context
 
 
 def main():

@@ -11,12 +11,6 @@ using formats::Status;
 
 namespace {
 
-std::vector<std::string> commandLine(const ResolvedServer& server, int verb, const std::string& path) {
-    std::vector<std::string> arguments = server.program->verbArguments.at(static_cast<std::size_t>(verb));
-    arguments.push_back(path);
-    return arguments;
-}
-
 std::string howItEnded(const ChildExit& exit) {
     return exit.exited ? "ended with status " + std::to_string(exit.status) : std::string("was ended by a signal");
 }
@@ -33,6 +27,20 @@ ObjectServers::~ObjectServers() {
 
 std::string ObjectServers::searchPath() const {
     return settings_.searchPath ? *settings_.searchPath : currentSearchPath();
+}
+
+ObjectServers::Invocation ObjectServers::invocation(const ResolvedServer& server, int verb,
+                                                    const std::string& path) const {
+    const auto index = static_cast<std::size_t>(verb);
+    const std::vector<std::string>& helpers = server.program->verbHelpers;
+    if (index < helpers.size() && !helpers[index].empty() && !settings_.helperFolder.empty()) {
+        if (auto helper = findExecutable(helpers[index], settings_.helperFolder)) {
+            return {*helper, {server.executable, path}};
+        }
+    }
+    std::vector<std::string> arguments = server.program->verbArguments.at(index);
+    arguments.push_back(path);
+    return {server.executable, std::move(arguments)};
 }
 
 Result<const ServerClass*> ObjectServers::serverFor(std::string_view objectClass) const {
@@ -78,7 +86,8 @@ Status ObjectServers::startDetached(const ServerClass& serverClass, ObjectKey ob
 
     std::optional<Error> firstFailure;
     for (const ResolvedServer& server : servers) {
-        auto started = ServerLauncher::launchDetached(server.executable, commandLine(server, verb, handed.path));
+        const Invocation run = invocation(server, verb, handed.path);
+        auto started = ServerLauncher::launchDetached(run.executable, run.arguments);
         if (started) {
             // Without the record the folder is still kept for the grace time.
             (void)handed.folder.recordServer(*started);
@@ -86,7 +95,7 @@ Status ObjectServers::startDetached(const ServerClass& serverClass, ObjectKey ob
             return formats::success();
         }
         if (!firstFailure) {
-            firstFailure = Error{serverNotStartedMessage(serverClass.texts, server.executable, started.error().what)};
+            firstFailure = Error{serverNotStartedMessage(serverClass.texts, run.executable, started.error().what)};
         }
     }
     // A copy that no server ever got is not kept.
@@ -156,13 +165,14 @@ Status ObjectServers::startChild(const ServerClass& serverClass, int verb, std::
             }
             if (folder_) folder_->removeFile(fileName);
         };
-        auto started = launcher_.launchChild(server.executable, commandLine(server, verb, path), std::move(onExit));
+        const Invocation run = invocation(server, verb, path);
+        auto started = launcher_.launchChild(run.executable, run.arguments, std::move(onExit));
         if (started) {
             playing_[serverClass.objectClass] = {*started, fileName};
             return formats::success();
         }
         if (!firstFailure) {
-            firstFailure = Error{serverNotStartedMessage(serverClass.texts, server.executable, started.error().what)};
+            firstFailure = Error{serverNotStartedMessage(serverClass.texts, run.executable, started.error().what)};
         }
     }
     if (folder_) folder_->removeFile(fileName);

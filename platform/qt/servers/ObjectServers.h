@@ -39,6 +39,9 @@ struct ObjectServersSettings {
     std::string temporaryRoot = PrivateFolder::defaultRoot();
     // The search path for servers; unset: the process's PATH at each activation.
     std::optional<std::string> searchPath;
+    // The folder of the helpers shipped with the program (see
+    // ServerProgram::verbHelpers); empty: every server is started directly.
+    std::string helperFolder;
     // Receives the message when a child server fails after it started,
     // after every other program of its class has been tried too.
     std::function<void(const std::string& message)> reportLater;
@@ -98,7 +101,14 @@ private:
         std::map<int, Start> starts;  // by verb
     };
 
+    // The program and arguments that run a verb of a server on a file.
+    struct Invocation {
+        std::string executable;
+        std::vector<std::string> arguments;
+    };
+
     std::string searchPath() const;
+    Invocation invocation(const ResolvedServer& server, int verb, const std::string& path) const;
     formats::Status startDetached(const ServerClass& serverClass, ObjectKey object, int verb,
                                   const std::vector<ResolvedServer>& servers, formats::Bytes document);
     // The object's copy, still in place, or a new one.

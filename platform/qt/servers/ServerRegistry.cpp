@@ -18,11 +18,13 @@ bool sameClassName(std::string_view a, std::string_view b) {
 ServerClass presentationClass() {
     // "Show" runs the slide show at once; "Edit" opens the document for
     // changes, which stay in the object's copy for the rest of the run (a later
-    // "Show" shows them); "Open" shows it read-only.
+    // "Show" shows them); "Open" shows it read-only. The helper "slide-show"
+    // starts the show so that hidden slides advance to the slide after them,
+    // which `--show` does not do.
     ServerClass entry;
     entry.objectClass = "PowerPoint.Show.8";
     entry.verbs = {"Show", "Edit", "Open"};
-    entry.programs = {{"soffice", {{"--show"}, {"-o"}, {"--view"}}}};
+    entry.programs = {{"soffice", {{"--show"}, {"-o"}, {"--view"}}, {"slide-show"}}};
     entry.lifetime = ServerLifetime::Detached;
     entry.fileStem = "presentation";
     entry.fileSuffix = ".ppt";

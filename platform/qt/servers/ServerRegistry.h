@@ -17,6 +17,11 @@ namespace fg::platform::qt {
 struct ServerProgram {
     std::string name;
     std::vector<std::vector<std::string>> verbArguments;
+    // By verb, the name of a helper shipped with this program that starts
+    // the server for the verb in its stead: it gets the server's path and
+    // the document, and the verb's arguments are used only when the helper
+    // is not installed. Empty or missing: the server is started directly.
+    std::vector<std::string> verbHelpers = {};
 };
 
 enum class ServerLifetime {

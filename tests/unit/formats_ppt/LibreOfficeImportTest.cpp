@@ -117,16 +117,6 @@ model::Presentation linkedSlides() {
     return document;
 }
 
-// Converts test.ppt in the folder by the tests' LibreOffice helper, with a
-// private profile; returns LibreOffice's log when the conversion fails.
-std::string convert(const std::string& python, const char* helper, const fs::path& folder, const char* format) {
-    const fs::path log = folder / (std::string(format) + ".log");
-    const int status = run({python, helper, "convert", "--to", format, "--outdir", folder.string(), "--profile",
-                            (folder / "profile").string(), (folder / "test.ppt").string()},
-                           log);
-    return status == 0 ? std::string() : readText(log);
-}
-
 // Writes the document as test.ppt into the folder.
 void writeDocument(const model::Presentation& document, const fs::path& folder) {
     auto file = writePresentationFile(document, DocumentClass::Show);
@@ -154,32 +144,54 @@ std::string pageStyleOf(const std::string& flat, const std::string& page) {
 
 }  // namespace
 
-TEST(LibreOfficeImport, ShowsTheShownSlidesWithTheirLinksHiddenFlagsAndTimings) {
-    // scripts/test installs all of these: a missing one is a failure, not a skip.
-    const char* helper = std::getenv("FG_LIBREOFFICE_HELPER");
-    ASSERT_NE(helper, nullptr) << "FG_LIBREOFFICE_HELPER names tests/support/libreoffice.py";
-    const std::string python = findProgram("python3");
+// Each test converts test.ppt in its own folder by the tests' LibreOffice
+// helper, with a private profile. scripts/test installs every program used
+// here: a missing one is a failure, not a skip.
+class LibreOfficeImport : public ::testing::Test {
+protected:
+    void SetUp() override {
+        helper_ = std::getenv("FG_LIBREOFFICE_HELPER");
+        ASSERT_NE(helper_, nullptr) << "FG_LIBREOFFICE_HELPER names tests/support/libreoffice.py";
+        ASSERT_FALSE(python_.empty()) << "needs python3";
+        ASSERT_FALSE(findProgram("soffice").empty()) << "needs soffice (libreoffice-impress)";
+        ASSERT_FALSE(folder_.path().empty());
+    }
+
+    const fs::path& folder() const { return folder_.path(); }
+
+    // LibreOffice's log when the conversion fails, else nothing.
+    std::string convert(const char* format) const {
+        const fs::path log = folder() / (std::string(format) + ".log");
+        const int status = run({python_, helper_, "convert", "--to", format, "--outdir", folder().string(), "--profile",
+                                (folder() / "profile").string(), (folder() / "test.ppt").string()},
+                               log);
+        return status == 0 ? std::string() : readText(log);
+    }
+
+private:
+    const char* helper_ = nullptr;
+    const std::string python_ = findProgram("python3");
+    TemporaryFolder folder_;
+};
+
+TEST_F(LibreOfficeImport, ShowsTheShownSlidesWithTheirLinksHiddenFlagsAndTimings) {
     const std::string pdfinfo = findProgram("pdfinfo");
     const std::string pdftotext = findProgram("pdftotext");
-    ASSERT_FALSE(python.empty()) << "needs python3";
-    ASSERT_FALSE(findProgram("soffice").empty()) << "needs soffice (libreoffice-impress)";
     ASSERT_FALSE(pdfinfo.empty() || pdftotext.empty()) << "needs pdfinfo and pdftotext (poppler-utils)";
 
     const model::Presentation document = linkedSlides();
-    TemporaryFolder folder;
-    ASSERT_FALSE(folder.path().empty());
-    writeDocument(document, folder.path());
+    writeDocument(document, folder());
 
-    ASSERT_EQ(convert(python, helper, folder.path(), "pdf"), "");
-    const fs::path pdf = folder.path() / "test.pdf";
+    ASSERT_EQ(convert("pdf"), "");
+    const fs::path pdf = folder() / "test.pdf";
     ASSERT_TRUE(fs::exists(pdf));
     // The hidden slide is left out of the PDF.
-    ASSERT_EQ(run({pdfinfo, pdf.string()}, folder.path() / "info.txt"), 0);
-    EXPECT_NE(readText(folder.path() / "info.txt").find("Pages:           3\n"), std::string::npos)
-        << readText(folder.path() / "info.txt");
-    ASSERT_EQ(run({pdftotext, pdf.string(), "-"}, folder.path() / "text.txt"), 0);
+    ASSERT_EQ(run({pdfinfo, pdf.string()}, folder() / "info.txt"), 0);
+    EXPECT_NE(readText(folder() / "info.txt").find("Pages:           3\n"), std::string::npos)
+        << readText(folder() / "info.txt");
+    ASSERT_EQ(run({pdftotext, pdf.string(), "-"}, folder() / "text.txt"), 0);
     std::vector<std::string> pages;
-    std::stringstream text(readText(folder.path() / "text.txt"));
+    std::stringstream text(readText(folder() / "text.txt"));
     for (std::string page; std::getline(text, page, '\f');) pages.push_back(page);
     ASSERT_GE(pages.size(), 3u);
     const std::size_t shown[] = {0, 2, 3};
@@ -192,8 +204,8 @@ TEST(LibreOfficeImport, ShowsTheShownSlidesWithTheirLinksHiddenFlagsAndTimings) 
         }
     }
 
-    ASSERT_EQ(convert(python, helper, folder.path(), "fodp"), "");
-    const std::string flat = readText(folder.path() / "test.fodp");
+    ASSERT_EQ(convert("fodp"), "");
+    const std::string flat = readText(folder() / "test.fodp");
     EXPECT_NE(flat.find("<dc:title>" + utf8(document.properties.title) + "</dc:title>"), std::string::npos);
     EXPECT_NE(flat.find("<meta:initial-creator>" + utf8(document.properties.author) + "</meta:initial-creator>"),
               std::string::npos);
@@ -205,19 +217,13 @@ TEST(LibreOfficeImport, ShowsTheShownSlidesWithTheirLinksHiddenFlagsAndTimings) 
         << "no one-minute advance";
 }
 
-TEST(LibreOfficeImport, RunsTransitionsSoundsEntrancesAndShowSettingsOfTheSeasonalFeatures) {
-    const char* helper = std::getenv("FG_LIBREOFFICE_HELPER");
-    ASSERT_NE(helper, nullptr) << "FG_LIBREOFFICE_HELPER names tests/support/libreoffice.py";
-    const std::string python = findProgram("python3");
-    ASSERT_FALSE(python.empty()) << "needs python3";
+TEST_F(LibreOfficeImport, RunsTransitionsSoundsEntrancesAndShowSettingsOfTheSeasonalFeatures) {
     model::Presentation document = fg::tests::ppt::seasonalFeatures();
     // Looping shows that the show settings were read: it is not the default.
     document.showSettings->loopUntilStopped = true;
-    TemporaryFolder folder;
-    ASSERT_FALSE(folder.path().empty());
-    writeDocument(document, folder.path());
-    ASSERT_EQ(convert(python, helper, folder.path(), "fodp"), "");
-    const std::string flat = readText(folder.path() / "test.fodp");
+    writeDocument(document, folder());
+    ASSERT_EQ(convert("fodp"), "");
+    const std::string flat = readText(folder() / "test.fodp");
 
     // Show settings: looping, taking the slides' timings.
     std::smatch settings;

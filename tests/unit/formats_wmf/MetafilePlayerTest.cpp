@@ -219,7 +219,7 @@ TEST(MetafilePlayer, PolygonCountsThatTheRecordCannotHoldStopThePlaying) {
     w.rectangle({0, 0, 5, 5});
     const Point16 triangle[] = {{0, 0}, {5, 0}, {0, 5}};
     w.polygon(triangle);
-    const ByteVector good = std::move(w).finish();
+    const ByteVector good = std::move(w).finish().value();
     const std::size_t count = good.size() - 6 /* META_EOF */ - (6 + 2 + 3 * 4) + 6;
     struct Case {
         const char* name;

@@ -82,7 +82,7 @@ TEST(QPainterCanvas, PolygonsFillInsideTheirOutlineOnly) {
     w.selectObject(w.createBrushIndirect(BS_SOLID, 0x0000FF00));
     const Point16 triangle[] = {{2, 2}, {18, 2}, {2, 18}};
     w.polygon(triangle);
-    const QImage image = render(std::move(w).finish(), QSize(20, 20));
+    const QImage image = render(std::move(w).finish().value(), QSize(20, 20));
     EXPECT_EQ(image.pixel(2, 10), 0xFFFF0000) << "the outline";
     EXPECT_EQ(image.pixel(5, 5), 0xFF00FF00) << "the inside";
     EXPECT_EQ(image.pixel(15, 15), kBackground) << "beyond the slanted edge";

@@ -93,6 +93,44 @@ TEST_F(ObjectServersTest, PresentationVerbsHandTheObjectsCopyToTheServer) {
     EXPECT_EQ(readBytes(arguments->back()), other);
 }
 
+TEST_F(ObjectServersTest, TheSlideShowHelperStartsTheShowWhenInstalled) {
+    TempDir helpers;
+    const std::string helper = writeScript(helpers.path(), "slide-show", kRecordSelf);
+    auto custom = settings();
+    custom.helperFolder = helpers.path();
+    ObjectServers objects(custom);
+
+    // Without the presentation program the helper is not started either.
+    auto status = activate(objects, "PowerPoint.Show.8", 0, kPresentation);
+    ASSERT_FALSE(status.ok());
+    EXPECT_EQ(status.error().what.rfind("No presentation program was found.", 0), 0u) << status.error().what;
+    EXPECT_FALSE(waitUntil([&] { return fs::exists(helper + ".args"); }, kGraceMs));
+
+    // "Show" goes to the helper with the program's path and the copy; the
+    // other verbs to the program itself.
+    const std::string soffice = standIn("soffice");
+    ASSERT_TRUE(activate(objects, "PowerPoint.Show.8", 0, kPresentation).ok());
+    auto arguments = recordedArguments(helper);
+    ASSERT_TRUE(arguments && arguments->size() == 3);
+    EXPECT_EQ((*arguments)[0], helper);
+    EXPECT_EQ((*arguments)[1], soffice);
+    const std::string copy = (*arguments)[2];
+    EXPECT_EQ(readBytes(copy), kPresentation);
+    EXPECT_FALSE(waitUntil([&] { return fs::exists(soffice + ".args"); }, kGraceMs));
+    ASSERT_TRUE(activate(objects, "PowerPoint.Show.8", 1, kPresentation).ok());
+    EXPECT_EQ(recordedArguments(soffice), (std::vector<std::string>{soffice, "-o", copy}));
+
+    // A helper that is not installed leaves the show to the program's own option.
+    fs::remove(helper);
+    fs::remove(soffice + ".args");
+    const std::string other = "\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1 another presentation";
+    ASSERT_TRUE(activate(objects, "PowerPoint.Show.8", 0, other, &other).ok());
+    arguments = recordedArguments(soffice);
+    ASSERT_TRUE(arguments && arguments->size() == 3);
+    EXPECT_EQ((*arguments)[1], "--show");
+    EXPECT_EQ(readBytes(arguments->back()), other);
+}
+
 TEST_F(ObjectServersTest, HandedOverCopiesOutliveTheProgramUntilNoServerNeedsThem) {
     // The server reads its file only after the program has ended.
     const std::string soffice = standIn("soffice", "sleep 0.5\ncat \"$2\" > \"$0.read\"\nexec sleep 60\n");
