@@ -135,7 +135,14 @@ TEST(SeasonalWishesFile, ClipsObjectSoundsAndPictures) {
     ASSERT_NE(objects, nullptr);
     const std::vector<const RecordNode*> media = all(*objects, RecordType::ExMediaAtom);
     EXPECT_EQ(media.size(), 13u);
-    for (const RecordNode* atomRecord : media) EXPECT_EQ(atom<ppt::ExMediaAtom>(atomRecord).flags, 0);
+    for (const RecordNode* atomRecord : media) {
+        const auto clip = atom<ppt::ExMediaAtom>(atomRecord);
+        EXPECT_EQ(clip.flags, 0);
+        // Where a clip's file is missing, LibreOffice plays the embedded sound
+        // of the clip's number: the song and the applause are numbers 2 and 5.
+        EXPECT_NE(clip.exObjId, 2u);
+        EXPECT_NE(clip.exObjId, 5u);
+    }
     EXPECT_EQ(all(*objects, RecordType::ExMCIMovie).size(), 13u);
     EXPECT_EQ(all(*objects, RecordType::ExOleEmbed).size(), 1u);
     EXPECT_EQ(topLevel(RecordType::ExOleObjStg).size(), 1u);
