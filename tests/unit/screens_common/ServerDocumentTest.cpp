@@ -18,7 +18,7 @@ using namespace formats::ole;
 
 ByteVector wave() {
     const ByteVector samples(5000, std::byte{0x80});
-    return writeWave(WaveFormat::pcm(1, 8000, 8), samples);
+    return writeWave(WaveFormat::pcm(1, 8000, 8), samples).value();
 }
 
 // A compound document with a class record for progId and, when given, a
