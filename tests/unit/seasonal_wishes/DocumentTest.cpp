@@ -3,6 +3,7 @@
 
 #include "BuiltSeasonalWishes.h"
 
+#include "tools/seasonal_wishes/Inches.h"
 #include "tools/seasonal_wishes/PictureStore.h"
 
 #include <gtest/gtest.h>
@@ -24,6 +25,22 @@ std::vector<const model::ClickAction*> linksOf(const model::Presentation& docume
         for (const model::Shape& shape : slide.shapes)
             if (shape.action && shape.action->kind != Kind::PlayMedia) links.push_back(&*shape.action);
     return links;
+}
+
+// Hundredths of an inch stand for the 1/48-inch grid where they round it,
+// so that boxes that meet meet and centred boxes stay centred.
+TEST(SeasonalWishes, PlacesInInchesComeOutInMasterUnits) {
+    const std::vector<std::pair<double, int>> cases{
+        {1.42, 816}, {8.58, 4944}, {7.17, 4128}, {1.87, 1080}, {4.29, 2472}, {4.69, 2700},
+        {0.33, 192}, {10, 5760},   {0.3, 173},   {6.6, 3804},  {0.05, 29},
+    };
+    for (const auto& [value, units] : cases) EXPECT_EQ(inches(value), units) << value;
+    // The credit button ends where the forward button starts; the end
+    // slide's home button stands in the middle of the slide.
+    EXPECT_EQ(place(1.42, 6.33, 7.17, 1.17).right, place(8.58, 6.33, 1.42, 1.17).left);
+    const model::Rect home = place(4.29, 3.08, 1.42, 1.33);
+    EXPECT_EQ(home.left + home.right, model::kSlideWidth);
+    EXPECT_EQ(home.top + home.bottom, model::kSlideHeight);
 }
 
 TEST(SeasonalWishes, ShowsThreeOfItsThirtySlidesInSequence) {
