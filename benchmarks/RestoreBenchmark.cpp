@@ -1,11 +1,14 @@
 // Restore time of the two presentation objects at the sizes of the stored
 // documents (1.7 and 2.8 MB): it should not grow with the document's large
-// streams, which restore never copies. Then the greeting screen's own
-// description read with both of its objects restored, as its load does.
+// streams, which restore never copies. Then each screen's own description
+// read with its objects restored, as its load does: the greeting screen's
+// with its two presentations against the wrong-code screen's with its sound.
 #include "formats/ole/ObjectDataHeader.h"
 #include "formats/ole/EmbeddedObject.h"
 #include "screens/common/DescriptionReader.h"
+#include "platform/qt/HostedObject.h"
 #include "screens/greeting/GreetingScreen.h"
+#include "screens/wrong_code/WrongCodeScreen.h"
 #include "tests/unit/formats_cfb/SampleDocuments.h"
 
 #include <benchmark/benchmark.h>
@@ -53,15 +56,13 @@ void restore(benchmark::State& state) {
     state.counters["bytes"] = static_cast<double>(stored.size());
 }
 
-void loadGreetingDescription(benchmark::State& state) {
-    const auto stored = fg::greeting::greetingScreen().description;
+void loadDescription(benchmark::State& state, const fg::screens::ScreenClass& screenClass) {
+    const auto stored = screenClass.description;
     for (auto _ : state) {
         auto screen = fg::screens::readDescription(stored);
         for (const auto& control : screen->controls) {
             if (control.objectData.empty()) continue;
-            ByteReader reader(control.objectData);
-            auto data = ole::readContainerObjectData(reader);
-            auto object = ole::restoreEmbeddedObject(data->compoundFile);
+            auto object = fg::platform::qt::HostedObject::restore(control.kind, control.objectData);
             if (!object.ok()) state.SkipWithError(object.error().what.c_str());
             benchmark::DoNotOptimize(object);
         }
@@ -72,5 +73,6 @@ void loadGreetingDescription(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(restore)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
-BENCHMARK(loadGreetingDescription)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(loadDescription, greeting, fg::greeting::greetingScreen())->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(loadDescription, wrongCode, fg::wrong_code::wrongCodeScreen())->Unit(benchmark::kMicrosecond);
 BENCHMARK_MAIN();

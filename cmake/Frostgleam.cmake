@@ -90,6 +90,16 @@ ${symbol}_size:
     target_sources(${target} PRIVATE ${asm})
 endfunction()
 
+# fg_asset_target(target FILES ...)
+# The target that builds a screen's asset files. A screen description that
+# depends on it is compiled again whenever one of those files changes: a
+# target alone only orders the builds.
+function(fg_asset_target target)
+    cmake_parse_arguments(ARG "" "" "FILES" ${ARGN})
+    add_custom_target(${target} ALL DEPENDS ${ARG_FILES})
+    set_property(TARGET ${target} PROPERTY FG_ASSET_FILES ${ARG_FILES})
+endfunction()
+
 # fg_screen_library(target SCREEN name SOURCE json SOURCES ... [DEPENDS ...])
 # A screen's library: its description compiled from the JSON source and
 # linked in as the symbol fg_<screen>_description, with the screen's code.
@@ -98,12 +108,9 @@ function(fg_screen_library target)
     string(TOLOWER ${ARG_SCREEN} lower)
     set(stored ${CMAKE_CURRENT_BINARY_DIR}/${ARG_SCREEN}.fgsd)
     set(depends "")
-    # Targets order the build; files (absolute paths, such as the stored
-    # objects a description holds inline) also remake the description when
-    # they change.
     foreach(dependency IN LISTS ARG_DEPENDS)
-        if(TARGET ${dependency} OR IS_ABSOLUTE ${dependency})
-            list(APPEND depends ${dependency})
+        if(TARGET ${dependency})
+            list(APPEND depends ${dependency} "$<TARGET_PROPERTY:${dependency},FG_ASSET_FILES>")
         endif()
     endforeach()
     fg_describe_screen(OUTPUT ${stored} SOURCE ${CMAKE_CURRENT_SOURCE_DIR}/${ARG_SOURCE} DEPENDS ${depends})

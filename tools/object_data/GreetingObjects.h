@@ -1,7 +1,7 @@
 #pragma once
 // The greeting screen's two presentation objects: the listening test of the
-// lower box and the seasonal wishes of the upper one. Until the listening
-// test is authored, it holds a title slide naming what it will be.
+// lower box, built from its question bank, and the seasonal wishes of the
+// upper one, built from their wish book.
 
 #include "tools/object_data/EmbeddedObjects.h"
 
@@ -14,10 +14,9 @@ struct GreetingObject {
     PresentationObject object;
 };
 
-std::vector<GreetingObject> greetingObjects(const formats::Image& icon32);
+std::vector<GreetingObject> greetingObjects(const formats::Image& icon32, formats::ppt::model::Presentation listeningTest);
 
 // The seasonal wishes' object around its document.
-inline constexpr const char* kSeasonalWishesFile = "seasonal-wishes.obj";
 PresentationObject seasonalWishesObject(const formats::Image& icon32, formats::ppt::model::Presentation document);
 
 }  // namespace fg::tools

@@ -1,13 +1,15 @@
 // fg_object_data: builds the screens' stored objects.
-//   fg_object_data greeting ICON OUTDIR     the listening test's object
+//   fg_object_data greeting ICON BANK OUTDIR  the listening test's object, built from
+//                                             its question bank
 //   fg_object_data seasonal-wishes ICON WISHBOOK ASSETDIR OUT
-//                                           the seasonal wishes' object, from its
-//                                           wish book and the generated assets
+//                                             the seasonal wishes' object, from its
+//                                             wish book and the generated assets
 //   fg_object_data sound WAVE PICTURE OUT   the sound object
 
 #include "formats/image/Bmp.h"
 #include "formats/image/Ico.h"
 #include "tools/object_data/GreetingObjects.h"
+#include "tools/object_data/ListeningTestDocument.h"
 #include "tools/seasonal_wishes/SeasonalWishes.h"
 
 #include <cstdio>
@@ -58,10 +60,12 @@ int writeObject(const fg::tools::PresentationObject& object, const std::string& 
     return 0;
 }
 
-int greeting(const std::string& iconPath, const std::string& outDir) {
+int greeting(const std::string& iconPath, const std::string& bankPath, const std::string& outDir) {
     auto icon32 = readIcon32(iconPath);
     if (!icon32.ok()) return fail(icon32.error().describe());
-    for (const fg::tools::GreetingObject& entry : fg::tools::greetingObjects(*icon32))
+    auto listeningTest = fg::tools::listeningTestDocument(bankPath);
+    if (!listeningTest.ok()) return fail(bankPath + ": " + listeningTest.error().describe());
+    for (const fg::tools::GreetingObject& entry : fg::tools::greetingObjects(*icon32, std::move(listeningTest).value()))
         if (int failed = writeObject(entry.object, (std::filesystem::path(outDir) / entry.fileName).string())) return failed;
     return 0;
 }
@@ -97,11 +101,11 @@ int sound(const std::string& wavePath, const std::string& picturePath, const std
 
 int main(int argc, char** argv) {
     const std::string command = argc > 1 ? argv[1] : "";
-    if (command == "greeting" && argc == 4) return greeting(argv[2], argv[3]);
+    if (command == "greeting" && argc == 5) return greeting(argv[2], argv[3], argv[4]);
     if (command == "seasonal-wishes" && argc == 6) return seasonalWishes(argv[2], argv[3], argv[4], argv[5]);
     if (command == "sound" && argc == 5) return sound(argv[2], argv[3], argv[4]);
     std::fprintf(stderr,
-                 "usage: fg_object_data greeting ICON OUTDIR | seasonal-wishes ICON WISHBOOK ASSETDIR OUT"
+                 "usage: fg_object_data greeting ICON BANK OUTDIR | seasonal-wishes ICON WISHBOOK ASSETDIR OUT"
                  " | sound WAVE PICTURE OUT\n");
     return 2;
 }
