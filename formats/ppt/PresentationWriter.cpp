@@ -237,7 +237,17 @@ Result<PresentationStreams> PresentationWriter::write(const model::Presentation&
     // hyperlinks as the shapes use them.
     std::vector<std::uint32_t> objectIds, clipIds;
     for (std::size_t i = 0; i < p.embeddedObjects.size(); ++i) objectIds.push_back(ids.exObject());
-    for (std::size_t i = 0; i < p.clips.size(); ++i) clipIds.push_back(ids.exObject());
+    // A reader that cannot find a clip's file plays the embedded sound of the
+    // clip's number instead (LibreOffice does): no clip takes a sound's number.
+    const auto soundNumbered = [&p](std::uint32_t id) {
+        return std::any_of(p.sounds.begin(), p.sounds.end(),
+                           [id](const model::EmbeddedSound& sound) { return sound.number == id; });
+    };
+    for (std::size_t i = 0; i < p.clips.size(); ++i) {
+        std::uint32_t id = ids.exObject();
+        while (soundNumbered(id)) id = ids.exObject();
+        clipIds.push_back(id);
+    }
 
     // Drawings: the three masters', then each slide's.
     DrawingWriter masterDrawing(ids);

@@ -1,7 +1,7 @@
 #pragma once
 // The greeting screen's two presentation objects: the listening test of the
-// lower box and the seasonal wishes of the upper one. Until the wishes are
-// authored, their document holds a title slide naming what it will be.
+// lower box, built from its question bank, and the seasonal wishes of the
+// upper one, built from their wish book.
 
 #include "tools/object_data/EmbeddedObjects.h"
 
@@ -15,5 +15,8 @@ struct GreetingObject {
 };
 
 std::vector<GreetingObject> greetingObjects(const formats::Image& icon32, formats::ppt::model::Presentation listeningTest);
+
+// The seasonal wishes' object around its document.
+PresentationObject seasonalWishesObject(const formats::Image& icon32, formats::ppt::model::Presentation document);
 
 }  // namespace fg::tools

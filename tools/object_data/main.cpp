@@ -1,12 +1,16 @@
 // fg_object_data: builds the screens' stored objects.
-//   fg_object_data greeting ICON BANK OUTDIR  the two presentation objects, the listening
-//                                             test built from its question bank
+//   fg_object_data greeting ICON BANK OUTDIR  the listening test's object, built from
+//                                             its question bank
+//   fg_object_data seasonal-wishes ICON WISHBOOK ASSETDIR OUT
+//                                             the seasonal wishes' object, from its
+//                                             wish book and the generated assets
 //   fg_object_data sound WAVE PICTURE OUT   the sound object
 
 #include "formats/image/Bmp.h"
 #include "formats/image/Ico.h"
 #include "tools/object_data/GreetingObjects.h"
 #include "tools/object_data/ListeningTestDocument.h"
+#include "tools/seasonal_wishes/SeasonalWishes.h"
 
 #include <cstdio>
 #include <cstring>
@@ -39,24 +43,45 @@ int fail(const std::string& what) {
     return 1;
 }
 
-int greeting(const std::string& iconPath, const std::string& bankPath, const std::string& outDir) {
+// The 32 x 32 image of the icon file.
+fg::formats::Result<fg::formats::Image> readIcon32(const std::string& iconPath) {
     ByteVector iconFile;
-    if (!readFile(iconPath, iconFile)) return fail("cannot read " + iconPath);
-    auto images = fg::formats::readIco(iconFile);
-    if (!images.ok()) return fail(iconPath + ": " + images.error().describe());
-    const fg::formats::Image* icon32 = nullptr;
-    for (const auto& image : *images)
-        if (image.width == 32 && image.height == 32) icon32 = &image;
-    if (!icon32) return fail(iconPath + " has no 32 x 32 image");
+    if (!readFile(iconPath, iconFile)) return fg::formats::Error{"cannot read " + iconPath, 0};
+    FG_TRY(auto images, fg::formats::readIco(iconFile));
+    for (auto& image : images)
+        if (image.width == 32 && image.height == 32) return std::move(image);
+    return fg::formats::Error{iconPath + " has no 32 x 32 image", 0};
+}
+
+int writeObject(const fg::tools::PresentationObject& object, const std::string& path) {
+    auto data = fg::tools::buildPresentationObject(object);
+    if (!data.ok()) return fail(path + ": " + data.error().describe());
+    if (!writeFile(path, *data)) return fail("cannot write " + path);
+    return 0;
+}
+
+int greeting(const std::string& iconPath, const std::string& bankPath, const std::string& outDir) {
+    auto icon32 = readIcon32(iconPath);
+    if (!icon32.ok()) return fail(icon32.error().describe());
     auto listeningTest = fg::tools::listeningTestDocument(bankPath);
     if (!listeningTest.ok()) return fail(bankPath + ": " + listeningTest.error().describe());
-    for (const fg::tools::GreetingObject& entry : fg::tools::greetingObjects(*icon32, std::move(listeningTest).value())) {
-        auto data = fg::tools::buildPresentationObject(entry.object);
-        if (!data.ok()) return fail(std::string(entry.fileName) + ": " + data.error().describe());
-        const std::string path = (std::filesystem::path(outDir) / entry.fileName).string();
-        if (!writeFile(path, *data)) return fail("cannot write " + path);
-    }
+    for (const fg::tools::GreetingObject& entry : fg::tools::greetingObjects(*icon32, std::move(listeningTest).value()))
+        if (int failed = writeObject(entry.object, (std::filesystem::path(outDir) / entry.fileName).string())) return failed;
     return 0;
+}
+
+int seasonalWishes(const std::string& iconPath, const std::string& bookPath, const std::string& assetDir,
+                   const std::string& outPath) {
+    namespace wishes = fg::tools::seasonal_wishes;
+    auto icon32 = readIcon32(iconPath);
+    if (!icon32.ok()) return fail(icon32.error().describe());
+    auto book = wishes::loadWishBook(bookPath);
+    if (!book.ok()) return fail(bookPath + ": " + book.error().describe());
+    auto assets = wishes::loadAssets(assetDir);
+    if (!assets.ok()) return fail(assets.error().describe());
+    auto document = wishes::buildSeasonalWishes(*book, *assets);
+    if (!document.ok()) return fail("seasonal wishes: " + document.error().describe());
+    return writeObject(fg::tools::seasonalWishesObject(*icon32, std::move(document).value()), outPath);
 }
 
 int sound(const std::string& wavePath, const std::string& picturePath, const std::string& outPath) {
@@ -77,7 +102,10 @@ int sound(const std::string& wavePath, const std::string& picturePath, const std
 int main(int argc, char** argv) {
     const std::string command = argc > 1 ? argv[1] : "";
     if (command == "greeting" && argc == 5) return greeting(argv[2], argv[3], argv[4]);
+    if (command == "seasonal-wishes" && argc == 6) return seasonalWishes(argv[2], argv[3], argv[4], argv[5]);
     if (command == "sound" && argc == 5) return sound(argv[2], argv[3], argv[4]);
-    std::fprintf(stderr, "usage: fg_object_data greeting ICON BANK OUTDIR | sound WAVE PICTURE OUT\n");
+    std::fprintf(stderr,
+                 "usage: fg_object_data greeting ICON BANK OUTDIR | seasonal-wishes ICON WISHBOOK ASSETDIR OUT"
+                 " | sound WAVE PICTURE OUT\n");
     return 2;
 }
