@@ -8,7 +8,7 @@
 #include "formats/core/Cp1251.h"
 #include "formats/ppt/reader/PresentationReader.h"
 #include "tests/support/ExternalPrograms.h"
-#include "tests/unit/listening_test_show/ListeningTestDocument.h"
+#include "tests/support/GreetingObject.h"
 
 #include <gtest/gtest.h>
 
@@ -84,7 +84,7 @@ std::optional<std::size_t> slideLinkTarget(const pptreader::Presentation& docume
 TEST(ListeningTestInLibreOffice, ImportsEverySlideWithItsFlagsTimesAndLinkTargets) {
     TemporaryFolder folder;
     ASSERT_FALSE(folder.path().empty());
-    const formats::Bytes file = listeningTestFile();
+    const formats::Bytes file = greetingObjectFile("listening-test.obj");
     const fs::path ppt = folder.path() / "listening-test.ppt";
     std::ofstream(ppt, std::ios::binary).write(reinterpret_cast<const char*>(file.data()),
                                                 static_cast<std::streamsize>(file.size()));

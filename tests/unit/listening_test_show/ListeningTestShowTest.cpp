@@ -3,8 +3,9 @@
 // first question, the catcher pages, the drills, the counts of what the
 // document holds, and every slide reachable from the first.
 
+#include "tests/show_simulator/HyperlinkCensus.h"
 #include "tests/show_simulator/Show.h"
-#include "tests/unit/listening_test_show/ListeningTestDocument.h"
+#include "tests/support/GreetingObject.h"
 #include "tests/unit/listening_test_show/ListeningTestLayout.h"
 
 #include <gtest/gtest.h>
@@ -19,7 +20,7 @@ using namespace listening;
 using Slides = std::vector<std::size_t>;
 namespace ole = formats::ole;
 
-Show freshShow() { return Show(listeningTestFile()); }
+Show freshShow() { return Show(greetingObjectFile("listening-test.obj")); }
 
 // Where each of the four answer buttons leads.
 Slides answers(Show& show, std::size_t question) {
@@ -282,24 +283,11 @@ TEST(ListeningTestShow, WhatTheDocumentHolds) {
     // Hyperlink records, and the document summary's list beside them.
     ASSERT_EQ(doc.objects.hyperlinks.size(), 1919u);
     ASSERT_EQ(doc.hyperlinkList.size(), doc.objects.hyperlinks.size());
-    std::size_t slideLinks = 0, jumps = 0, webLinks = 0;
-    for (std::size_t i = 0; i < doc.hyperlinkList.size(); ++i) {
-        const auto& entry = doc.hyperlinkList[i];
-        const pptreader::Hyperlink& record = doc.objects.hyperlinks[i];
-        if (entry.location == u"-1,-1,FIRST" || entry.location == u"-1,-1,NEXT") {
-            ++jumps;
-            EXPECT_TRUE(record.location.empty() && record.target.empty()) << "jump record " << i;
-        } else if (!entry.address.empty()) {
-            ++webLinks;
-            EXPECT_EQ(record.target, entry.address) << "web link " << i;
-        } else {
-            ++slideLinks;
-            EXPECT_EQ(record.location, entry.location) << "slide link " << i;
-        }
-    }
-    EXPECT_EQ(slideLinks, 1510u);
-    EXPECT_EQ(jumps, 374u);
-    EXPECT_EQ(webLinks, 35u);
+    // Slide links, all in the full form, jumps to the first and to the next
+    // slide, web links; every record agrees with the list.
+    const HyperlinkCensus links = countHyperlinks(doc);
+    EXPECT_EQ(links.toFirst + links.toNext, 374u);
+    EXPECT_EQ(links, (HyperlinkCensus{1510, 0, links.toFirst, links.toNext, 35, {}}));
 
     // Clips: one at most a slide, all linked, 66 files.
     EXPECT_EQ(doc.objects.clips.size(), 318u);
