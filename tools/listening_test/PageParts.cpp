@@ -25,15 +25,6 @@ model::Text paragraphs(const std::vector<std::u16string>& lines, const model::Ch
     return text;
 }
 
-model::Shape textBox(model::Rect bounds, model::Text text, std::optional<model::ClickAction> action) {
-    model::Shape shape;
-    shape.kind = model::Shape::Kind::TextBox;
-    shape.bounds = bounds;
-    shape.text = std::move(text);
-    shape.action = std::move(action);
-    return shape;
-}
-
 model::Shape filledBox(model::Rect bounds, model::Rgb fill, model::Text text) {
     model::Shape shape;
     shape.kind = model::Shape::Kind::Rectangle;

@@ -52,7 +52,7 @@ model::Text paragraphs(const std::vector<std::u16string>& lines, const model::Ch
                        model::Alignment alignment = model::Alignment::Center);
 
 // A text box; on a page with a click area it carries the area's action.
-model::Shape textBox(model::Rect bounds, model::Text text, std::optional<model::ClickAction> action = std::nullopt);
+using model::textBox;
 // A filled box with text of its own; it takes no click (the number boxes,
 // the coloured headings and code boxes).
 model::Shape filledBox(model::Rect bounds, model::Rgb fill, model::Text text = {});

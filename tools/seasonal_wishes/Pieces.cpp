@@ -57,15 +57,6 @@ model::ClickAction buttonToSlide(slides::Number target, std::optional<slides::Nu
     return action;
 }
 
-model::Shape textBox(model::Rect bounds, model::Text text, std::optional<model::ClickAction> action) {
-    model::Shape shape;
-    shape.kind = model::Shape::Kind::TextBox;
-    shape.bounds = bounds;
-    shape.text = std::move(text);
-    shape.action = std::move(action);
-    return shape;
-}
-
 model::Shape filledBox(model::Rect bounds, model::Rgb fill, std::optional<model::Rgb> line, model::Text text,
                        std::optional<model::ClickAction> action) {
     model::Shape shape;

@@ -82,7 +82,7 @@ model::ClickAction buttonToSlide(slides::Number target, std::optional<slides::Nu
 
 // A text box without fill or line; with an action it takes the clicks on
 // its text like a click area does.
-model::Shape textBox(model::Rect bounds, model::Text text, std::optional<model::ClickAction> action = std::nullopt);
+using model::textBox;
 // A filled rectangle, lined or not, with text.
 model::Shape filledBox(model::Rect bounds, model::Rgb fill, std::optional<model::Rgb> line, model::Text text,
                        std::optional<model::ClickAction> action = std::nullopt);

@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <utility>
 
 namespace fg::formats::ppt::model {
 
@@ -83,5 +84,16 @@ struct Shape {
     // for `clipStartsWithSlide`.
     std::optional<Entrance> entrance;
 };
+
+// A text box: text with no fill or line of its own, and the click action
+// that a click on its text runs.
+inline Shape textBox(Rect bounds, Text text, std::optional<ClickAction> action = std::nullopt) {
+    Shape shape;
+    shape.kind = Shape::Kind::TextBox;
+    shape.bounds = bounds;
+    shape.text = std::move(text);
+    shape.action = std::move(action);
+    return shape;
+}
 
 }  // namespace fg::formats::ppt::model
