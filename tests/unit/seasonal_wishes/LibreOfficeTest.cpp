@@ -5,78 +5,62 @@
 // links that keep an old slide number included -- and the photo slides'
 // entrances.
 
+#include "tests/support/ExternalPrograms.h"
+#include "tests/support/GreetingObject.h"
+
 #include <QFile>
-#include <QProcess>
 #include <QRegularExpression>
-#include <QStandardPaths>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
+#include <fstream>
 #include <map>
 #include <set>
 
 namespace {
 
-// The object data's header before the compound file.
-constexpr qint64 kObjectHeaderSize = 24;
+using namespace fg::testing;
 
 class SeasonalWishesInLibreOffice : public ::testing::Test {
 protected:
     void SetUp() override {
         // scripts/test installs all of these: a missing one is a failure, not a skip.
-        helper_ = QString::fromLocal8Bit(std::getenv("FG_LIBREOFFICE_HELPER"));
-        python_ = QStandardPaths::findExecutable(QStringLiteral("python3"));
-        pdfinfo_ = QStandardPaths::findExecutable(QStringLiteral("pdfinfo"));
-        ASSERT_FALSE(helper_.isEmpty()) << "FG_LIBREOFFICE_HELPER names tests/support/libreoffice.py";
-        ASSERT_FALSE(python_.isEmpty() || pdfinfo_.isEmpty()) << "needs python3 and pdfinfo (poppler-utils)";
-        ASSERT_TRUE(folder_.isValid());
-        QFile object(QString::fromLocal8Bit(std::getenv("FG_ASSETS_DIR")) +
-                     QStringLiteral("/greeting/seasonal-wishes.obj"));
-        ASSERT_TRUE(object.open(QIODevice::ReadOnly));
-        object.seek(kObjectHeaderSize);
-        QFile document(folder_.filePath(QStringLiteral("wishes.ppt")));
-        ASSERT_TRUE(document.open(QIODevice::WriteOnly));
-        document.write(object.readAll());
+        ASSERT_FALSE(pdfinfo_.empty()) << "needs pdfinfo (poppler-utils)";
+        ASSERT_FALSE(folder_.path().empty());
+        const fg::formats::Bytes file = greetingObjectFile("seasonal-wishes.obj");
+        std::ofstream(document(), std::ios::binary)
+            .write(reinterpret_cast<const char*>(file.data()), static_cast<std::streamsize>(file.size()));
     }
+
+    std::filesystem::path document() const { return folder_.path() / "wishes.ppt"; }
 
     // Converts the document by the tests' LibreOffice helper, with a private
     // profile; returns the converted file's path.
-    QString convert(const QString& format) {
-        QProcess process;
-        process.setProcessChannelMode(QProcess::MergedChannels);
-        process.start(python_, {helper_, QStringLiteral("convert"), QStringLiteral("--to"), format,
-                                QStringLiteral("--outdir"), folder_.path(), QStringLiteral("--profile"),
-                                folder_.filePath(QStringLiteral("profile")),
-                                folder_.filePath(QStringLiteral("wishes.ppt"))});
-        EXPECT_TRUE(process.waitForFinished(240000));
-        EXPECT_EQ(process.exitCode(), 0) << process.readAll().toStdString();
-        return folder_.filePath(QStringLiteral("wishes.") + format);
+    QString convert(const char* format) {
+        EXPECT_EQ(convertWithLibreOffice(document(), format, folder_.path() / "profile"), "");
+        return QString::fromStdString((folder_.path() / (std::string("wishes.") + format)).string());
     }
 
-    QString run(const QString& program, const QStringList& arguments) {
-        QProcess process;
-        process.start(program, arguments);
-        EXPECT_TRUE(process.waitForFinished(60000));
-        return QString::fromUtf8(process.readAllStandardOutput());
+    // The program's output.
+    QString run(const std::string& program, const QString& argument) {
+        const std::filesystem::path output = folder_.path() / "output.txt";
+        EXPECT_EQ(runProgram({program, argument.toStdString()}, output), 0);
+        return QString::fromStdString(readText(output));
     }
 
-    QString helper_;
-    QString python_;
-    QString pdfinfo_;
-    QTemporaryDir folder_;
+    const std::string pdfinfo_ = findProgram("pdfinfo");
+    TemporaryFolder folder_;
 };
 
 TEST_F(SeasonalWishesInLibreOffice, ThePdfHoldsTheThreeSlidesShownInSequence) {
-    const QString pdf = convert(QStringLiteral("pdf"));
+    const QString pdf = convert("pdf");
     const QRegularExpressionMatch pages =
-        QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(run(pdfinfo_, {pdf}));
+        QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(run(pdfinfo_, pdf));
     ASSERT_TRUE(pages.hasMatch());
     EXPECT_EQ(pages.captured(1).toInt(), 3);
 }
 
 TEST_F(SeasonalWishesInLibreOffice, HiddenSlidesTimesAndLinksComeThrough) {
-    QFile file(convert(QStringLiteral("fodp")));
+    QFile file(convert("fodp"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QString xml = QString::fromUtf8(file.readAll());
 
