@@ -41,6 +41,16 @@ struct Paragraph {
 struct Text {
     std::vector<Paragraph> paragraphs;
     bool empty() const { return paragraphs.empty(); }
+    // Every character as the text record stores it: the runs joined, '\r'
+    // between paragraphs, '\v' for the breaks inside one.
+    std::u16string stored() const {
+        std::u16string out;
+        for (std::size_t i = 0; i < paragraphs.size(); ++i) {
+            if (i > 0) out.push_back(u'\r');
+            for (const TextRun& run : paragraphs[i].runs) out += run.text;
+        }
+        return out;
+    }
 };
 
 // One paragraph of one run: the common case.

@@ -160,15 +160,8 @@ TextCFException characterFormat(const model::CharacterStyle& style) {
     return cf;
 }
 
-std::u16string storedRun(std::u16string_view text) {
-    std::u16string out(text);
-    for (char16_t& c : out)
-        if (c == u'\v') c = TextCharsAtom::kLineBreak;
-    return out;
-}
-
 Record clientTextbox(const model::Text& text) {
-    TextCharsAtom chars{storedText(text)};
+    TextCharsAtom chars{text.stored()};
     StyleTextPropAtom style;
     for (const model::Paragraph& paragraph : text.paragraphs) {
         std::uint32_t length = 0;
@@ -209,15 +202,6 @@ std::optional<model::ClickAction> effectiveAction(const model::Shape& shape) {
     if (shape.action) return shape.action;
     if (shape.kind == Kind::MediaClip) return model::ClickAction::playMedia();
     return std::nullopt;
-}
-
-std::u16string storedText(const model::Text& text) {
-    std::u16string out;
-    for (std::size_t i = 0; i < text.paragraphs.size(); ++i) {
-        if (i > 0) out.push_back(TextCharsAtom::kParagraphEnd);
-        for (const model::TextRun& run : text.paragraphs[i].runs) out += storedRun(run.text);
-    }
-    return out;
 }
 
 Record shapeRecord(const model::Shape& shape, std::uint32_t spid, const ShapeLinks& links) {

@@ -26,8 +26,4 @@ Record shapeRecord(const model::Shape& shape, std::uint32_t spid, const ShapeLin
 // without one.
 std::optional<model::ClickAction> effectiveAction(const model::Shape& shape);
 
-// The text as the text atoms store it, paragraphs ended by 0x0D and line
-// breaks as 0x0B.
-std::u16string storedText(const model::Text& text);
-
 }  // namespace fg::formats::ppt

@@ -1,24 +1,13 @@
 #include "BuiltListeningTest.h"
 
-#include <cstdlib>
-#include <gtest/gtest.h>
+#include "tests/support/SourceTree.h"
 
 namespace fg::tools::listening_test {
 
-std::string bankPath() {
-    const char* source = std::getenv("FG_SOURCE_DIR");
-    return std::string(source ? source : ".") + "/assets/greeting/listening_test/question-bank.json";
-}
+std::string bankPath() { return testing::sourcePath("assets/greeting/listening_test/question-bank.json"); }
 
 const QuestionBank& repositoryBank() {
-    static const QuestionBank bank = [] {
-        auto loaded = loadQuestionBank(bankPath());
-        if (!loaded.ok()) {
-            ADD_FAILURE() << loaded.error().describe();
-            return QuestionBank{};
-        }
-        return std::move(loaded).value();
-    }();
+    static const QuestionBank bank = testing::loadedOrFailure(loadQuestionBank(bankPath()));
     return bank;
 }
 
@@ -37,15 +26,6 @@ const BuiltListeningTest& builtListeningTest() {
         return result;
     }();
     return built;
-}
-
-std::u16string shapeText(const model::Shape& shape) {
-    std::u16string text;
-    for (const model::Paragraph& paragraph : shape.text.paragraphs) {
-        if (!text.empty()) text += u'\r';
-        for (const model::TextRun& run : paragraph.runs) text += run.text;
-    }
-    return text;
 }
 
 }  // namespace fg::tools::listening_test

@@ -18,7 +18,4 @@ struct BuiltListeningTest {
 };
 const BuiltListeningTest& builtListeningTest();
 
-// Every text of a shape, its runs joined, its paragraphs joined by '\r'.
-std::u16string shapeText(const model::Shape& shape);
-
 }  // namespace fg::tools::listening_test

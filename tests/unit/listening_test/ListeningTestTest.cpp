@@ -137,7 +137,7 @@ TEST(ListeningTest, PreviewsShowHalfSizeCopiesOfTheFollowingSlides) {
                 const model::Shape& copied = copy.slides[0].shapes[s];
                 EXPECT_EQ(copied.bounds, live.shapes[s].bounds);
                 if (index + 1 != order::kAdvicePreview) {
-                    EXPECT_EQ(shapeText(copied), shapeText(live.shapes[s]));
+                    EXPECT_EQ(copied.text.stored(), live.shapes[s].text.stored());
                 }
                 if (copied.kind == model::Shape::Kind::MediaClip) {
                     EXPECT_EQ(copy.clips.at(copied.clip).path, document().clips.at(live.shapes[s].clip).path);
@@ -157,19 +157,19 @@ TEST(ListeningTest, AdvicePreviewLacksOnly) {
     const model::Slide& copy = builtListeningTest().copies[4].slides[0];
     bool found = false;
     for (std::size_t s = 0; s < live.shapes.size(); ++s) {
-        const std::u16string text = shapeText(live.shapes[s]);
+        const std::u16string text = live.shapes[s].text.stored();
         if (text.find(u" only,") == std::u16string::npos) continue;
         found = true;
         std::u16string without = text;
         without.erase(without.find(u" only,"), 5);
-        EXPECT_EQ(shapeText(copy.shapes[s]), without);
+        EXPECT_EQ(copy.shapes[s].text.stored(), without);
     }
     EXPECT_TRUE(found);
 }
 
 // The shape's whole text, or one of its paragraphs, is `text`.
 bool showsText(const model::Shape& shape, const std::u16string& text) {
-    if (shapeText(shape) == text) return true;
+    if (shape.text.stored() == text) return true;
     for (const model::Paragraph& paragraph : shape.text.paragraphs) {
         std::u16string joined;
         for (const model::TextRun& run : paragraph.runs) joined += run.text;

@@ -1,26 +1,14 @@
 #include "BuiltSeasonalWishes.h"
 
+#include "tests/support/SourceTree.h"
 #include "tools/seasonal_wishes/SeasonalWishes.h"
-
-#include <gtest/gtest.h>
-#include <cstdlib>
 
 namespace fg::tools::seasonal_wishes {
 
-std::string wishBookPath() {
-    const char* source = std::getenv("FG_SOURCE_DIR");
-    return std::string(source ? source : ".") + "/assets/greeting/seasonal_wishes/seasonal-wishes.json";
-}
+std::string wishBookPath() { return testing::sourcePath("assets/greeting/seasonal_wishes/seasonal-wishes.json"); }
 
 const WishBook& repositoryBook() {
-    static const WishBook book = [] {
-        auto loaded = loadWishBook(wishBookPath());
-        if (!loaded.ok()) {
-            ADD_FAILURE() << loaded.error().describe();
-            return WishBook{};
-        }
-        return std::move(loaded).value();
-    }();
+    static const WishBook book = testing::loadedOrFailure(loadWishBook(wishBookPath()));
     return book;
 }
 
@@ -39,24 +27,9 @@ const Assets& standInAssets() {
 }
 
 const model::Presentation& builtSeasonalWishes() {
-    static const model::Presentation document = [] {
-        auto built = buildSeasonalWishes(repositoryBook(), standInAssets());
-        if (!built.ok()) {
-            ADD_FAILURE() << built.error().describe();
-            return model::Presentation{};
-        }
-        return std::move(built).value();
-    }();
+    static const model::Presentation document =
+        testing::loadedOrFailure(buildSeasonalWishes(repositoryBook(), standInAssets()));
     return document;
-}
-
-std::u16string shapeText(const model::Shape& shape) {
-    std::u16string text;
-    for (const model::Paragraph& paragraph : shape.text.paragraphs) {
-        if (!text.empty()) text += u'\r';
-        for (const model::TextRun& run : paragraph.runs) text += run.text;
-    }
-    return text;
 }
 
 }  // namespace fg::tools::seasonal_wishes

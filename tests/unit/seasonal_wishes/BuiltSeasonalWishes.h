@@ -21,7 +21,4 @@ const WishBook& repositoryBook();
 const Assets& standInAssets();
 const model::Presentation& builtSeasonalWishes();
 
-// The shape's text, paragraphs joined by '\r'.
-std::u16string shapeText(const model::Shape& shape);
-
 }  // namespace fg::tools::seasonal_wishes

@@ -373,7 +373,7 @@ TEST(SeasonalWishes, TitleSlideShowsTheWashedOutEmbeddedCopy) {
 TEST(SeasonalWishes, QuotedTextsStandAsQuoted) {
     std::vector<std::u16string> texts;
     for (std::size_t number : {2, 3, 30})
-        for (const model::Shape& shape : slideAt(number).shapes) texts.push_back(shapeText(shape));
+        for (const model::Shape& shape : slideAt(number).shapes) texts.push_back(shape.text.stored());
     for (const std::u16string quoted :
          {u"“Quendrel” the Brisk!", u" Frostgleam:",
           u"May you be wished an ocean of happiness and all the oceans of richness !!! ",
