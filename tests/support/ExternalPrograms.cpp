@@ -54,17 +54,39 @@ TemporaryFolder::~TemporaryFolder() {
     if (!path_.empty()) fs::remove_all(path_, ignored);
 }
 
-std::string convertWithLibreOffice(const fs::path& document, const char* format, const fs::path& profile) {
+namespace {
+
+// Runs the tests' LibreOffice helper (FG_LIBREOFFICE_HELPER) with the
+// arguments, by `python`; its log when it fails, else nothing.
+std::string runLibreOfficeHelper(const std::string& python, const std::vector<std::string>& arguments,
+                                 const fs::path& log) {
     const char* helper = std::getenv("FG_LIBREOFFICE_HELPER");
     if (!helper) return "FG_LIBREOFFICE_HELPER does not name the tests' LibreOffice helper";
-    const std::string python = findProgram("python3");
     if (python.empty()) return "no python3 on PATH";
+    std::vector<std::string> command{python, helper};
+    command.insert(command.end(), arguments.begin(), arguments.end());
+    return runProgram(command, log) == 0 ? std::string() : "LibreOffice's helper failed:\n" + readText(log);
+}
+
+}  // namespace
+
+std::string convertWithLibreOffice(const fs::path& document, const char* format, const fs::path& profile) {
     const fs::path folder = document.parent_path();
-    const fs::path log = folder / (std::string(format) + ".log");
-    const int status = runProgram({python, helper, "convert", "--to", format, "--outdir", folder.string(), "--profile",
-                                   profile.string(), document.string()},
-                                  log);
-    return status == 0 ? std::string() : "conversion failed:\n" + readText(log);
+    return runLibreOfficeHelper(findProgram("python3"),
+                                {"convert", "--to", format, "--outdir", folder.string(), "--profile", profile.string(),
+                                 document.string()},
+                                folder / (std::string(format) + ".log"));
+}
+
+std::string drawSlidesWithLibreOffice(const fs::path& document, const std::vector<int>& slides, int width,
+                                      const fs::path& folder, const fs::path& profile) {
+    std::string numbers;
+    for (int slide : slides) numbers += (numbers.empty() ? "" : ",") + std::to_string(slide);
+    // Debian's Python, which carries python3-uno (another python3 may come first on PATH).
+    return runLibreOfficeHelper("/usr/bin/python3",
+                                {"pages", "--pages", numbers, "--width", std::to_string(width), "--outdir",
+                                 folder.string(), "--profile", profile.string(), document.string()},
+                                document.parent_path() / "pages.log");
 }
 
 }  // namespace fg::testing

@@ -39,4 +39,12 @@ private:
 std::string convertWithLibreOffice(const std::filesystem::path& document, const char* format,
                                    const std::filesystem::path& profile);
 
+// Draws the given slides (numbered from 1, hidden ones too) of the
+// presentation `document` by LibreOffice's own rendering, through the same
+// helper and its UNO bridge, into `folder`/slide-NN.png, `width` pixels wide
+// at the slides' proportions; returns LibreOffice's log when it fails, else
+// nothing.
+std::string drawSlidesWithLibreOffice(const std::filesystem::path& document, const std::vector<int>& slides, int width,
+                                      const std::filesystem::path& folder, const std::filesystem::path& profile);
+
 }  // namespace fg::testing

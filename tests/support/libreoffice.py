@@ -6,7 +6,10 @@ without doing its work (LibreOffice restarts itself once to finish setting
 the profile up), so every start here is retried once.
 
 As a program: `libreoffice.py convert --to pdf --outdir D --profile P FILE`
-converts FILE the same way, for the checks that are not written in Python.
+converts FILE the same way, for the checks that are not written in Python;
+`libreoffice.py pages --pages 2,16 --width 1280 --outdir D --profile P FILE`
+draws the given slides of a presentation (hidden ones too) by LibreOffice's
+own rendering into D/slide-02.png, D/slide-16.png.
 """
 
 import argparse
@@ -139,6 +142,49 @@ def attach(profile, log, pipe, env=None, timeout=60):
     return process, context
 
 
+def export_pages(document, numbers, width, outdir, profile, timeout=120):
+    """Draws the slides numbered from 1 in `numbers` of the presentation
+    into PNG files `width` pixels wide, by LibreOffice's graphic export of a
+    page, which draws hidden slides as well; returns their paths."""
+    import uno
+    from com.sun.star.beans import PropertyValue
+
+    def properties(**values):
+        return tuple(PropertyValue(Name=name, Value=value) for name, value in values.items())
+
+    pipe = f"fg-pages-{os.getpid()}"
+    os.makedirs(profile, exist_ok=True)
+    log_path = os.path.join(profile, "soffice-pages.log")
+    with open(log_path, "wb") as log:
+        process, context = start_connected(["--headless", "--norestore"], profile, log, pipe, timeout=timeout)
+        try:
+            manager = context.ServiceManager
+            desktop = manager.createInstanceWithContext("com.sun.star.frame.Desktop", context)
+            url = uno.systemPathToFileUrl(os.path.abspath(document))
+            loaded = desktop.loadComponentFromURL(url, "_blank", 0, properties(Hidden=True, ReadOnly=True))
+            if loaded is None:
+                raise RuntimeError(f"LibreOffice did not open {document}")
+            pages = loaded.getDrawPages()
+            size = pages.getByIndex(0).Width, pages.getByIndex(0).Height
+            height = round(width * size[1] / size[0])
+            written = []
+            for number in numbers:
+                if not 1 <= number <= pages.getCount():
+                    raise RuntimeError(f"{document} has no slide {number}")
+                exporter = manager.createInstanceWithContext("com.sun.star.drawing.GraphicExportFilter", context)
+                exporter.setSourceDocument(pages.getByIndex(number - 1))
+                target = os.path.join(outdir, f"slide-{number:02d}.png")
+                size_data = uno.Any("[]com.sun.star.beans.PropertyValue",
+                                    properties(PixelWidth=width, PixelHeight=height))
+                exporter.filter(properties(URL=uno.systemPathToFileUrl(os.path.abspath(target)), MediaType="image/png",
+                                           FilterData=size_data))
+                written.append(target)
+            loaded.close(True)
+            return written
+        finally:
+            stop(process)
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     commands = parser.add_subparsers(dest="command", required=True)
@@ -147,9 +193,19 @@ def main():
     conversion.add_argument("--outdir", required=True)
     conversion.add_argument("--profile", required=True, help="the private profile's folder")
     conversion.add_argument("document")
+    drawing = commands.add_parser("pages", help="draw slides of a presentation into PNG files")
+    drawing.add_argument("--pages", required=True, help="slide numbers from 1, separated by commas")
+    drawing.add_argument("--width", type=int, default=1280, help="the pictures' width in pixels")
+    drawing.add_argument("--outdir", required=True)
+    drawing.add_argument("--profile", required=True, help="the private profile's folder")
+    drawing.add_argument("document")
     options = parser.parse_args()
     try:
-        print(convert(options.document, options.to, options.outdir, options.profile))
+        if options.command == "convert":
+            print(convert(options.document, options.to, options.outdir, options.profile))
+        else:
+            numbers = [int(number) for number in options.pages.split(",")]
+            print("\n".join(export_pages(options.document, numbers, options.width, options.outdir, options.profile)))
     except RuntimeError as error:
         print(error, file=sys.stderr)
         return 1
