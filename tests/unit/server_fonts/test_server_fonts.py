@@ -59,20 +59,20 @@ class Button(unittest.TestCase):
         work = tempfile.mkdtemp(prefix="fg-server-fonts-")
         self.addCleanup(shutil.rmtree, work, True)
         pdf = libreoffice.convert(BUTTON, "pdf", work, os.path.join(work, "profile"), fonts=configuration)
-        lines = subprocess.run(["pdftotext", pdf, "-"], capture_output=True, text=True, check=True).stdout.split()
+        words = subprocess.run(["pdftotext", pdf, "-"], capture_output=True, text=True, check=True).stdout.split()
         fonts = subprocess.run(["pdffonts", pdf], capture_output=True, text=True, check=True).stdout.splitlines()[2:]
-        return lines, [line.split()[0].partition("+")[2] for line in fonts]
+        return words, [line.split()[0].partition("+")[2] for line in fonts]
 
     def test_its_words_stay_whole_in_the_wine_tahoma(self):
-        lines, fonts = self.convert(libreoffice.SERVER_FONTS)
-        self.assertEqual(lines, ["Перевод", "на", "русский"])
+        words, fonts = self.convert(libreoffice.SERVER_FONTS)
+        self.assertEqual(words, ["Перевод", "на", "русский"])
         self.assertIn("WineTahomaBold", fonts)
 
     @unittest.skipIf("Tahoma" in fontconfig(["fc-match", "-f", "%{family}", "Tahoma:bold"], libreoffice.SYSTEM_FONTS),
                      "the system has a Tahoma of its own")
     def test_without_it_a_wider_face_breaks_the_word(self):
-        lines, fonts = self.convert(libreoffice.SYSTEM_FONTS)
-        self.assertNotIn("Перевод", lines)
+        words, fonts = self.convert(libreoffice.SYSTEM_FONTS)
+        self.assertNotIn("Перевод", words)
         self.assertFalse([font for font in fonts if "Tahoma" in font])
 
 
