@@ -55,6 +55,8 @@ int main(int argc, char** argv) {
 
     fg::platform::qt::ObjectServers::Settings servers;
     servers.helperFolder = helperFolder();
+    // Installed beside the helpers: the fonts the presentation programs get.
+    if (!servers.helperFolder.empty()) servers.serverFonts = servers.helperFolder + "/server-fonts.conf";
     fg::platform::qt::QtPlatform platform(std::move(servers));
     fg::screens::Program program(
         platform, {&fg::app::startScreen(), &fg::greeting::greetingScreen(), &fg::wrong_code::wrongCodeScreen()});

@@ -183,8 +183,11 @@ class SlideShow:
         try:
             profile = libreoffice.default_profile(self.desktop.home)
             libreoffice.profile_argument(profile)  # made with the tip of the day off
-            helper = os.path.join(os.environ["FG_HELPER_FOLDER"], "slide-show")
-            self.process = subprocess.Popen([helper, libreoffice.soffice(), self.document_path], env=self.desktop.env,
+            helpers = os.environ["FG_HELPER_FOLDER"]
+            # The helper with the fonts configuration beside it, as the program starts it.
+            env = libreoffice.with_fonts(self.desktop.env, os.path.join(helpers, "server-fonts.conf"))
+            self.process = subprocess.Popen([os.path.join(helpers, "slide-show"), libreoffice.soffice(),
+                                             self.document_path], env=env,
                                             stdout=self.log, stderr=subprocess.STDOUT, stdin=subprocess.DEVNULL,
                                             start_new_session=True)
             # Attached as soon as LibreOffice has a window (it runs then),

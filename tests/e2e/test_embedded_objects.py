@@ -1,8 +1,9 @@
 """The real program under Xvfb: double-clicks on the presentation boxes and
 on the loudspeaker hand the stored objects to stand-in servers found on
 PATH, or to a stand-in for the program's slide-show helper (its helper
-folder is the stand-ins' own); with no server a message shows and the
-program goes on. A player's
+folder is the stand-ins' own); a presentation program gets the fonts
+configuration of the helper folder, a player does not; with no server a
+message shows and the program goes on. A player's
 copy goes when the program ends; a presentation's copy stays while its
 server may still read it, and a later start removes it once none does."""
 
@@ -27,11 +28,15 @@ UPPER_BOX, LOWER_BOX = (40 + 60, 88 + 20), (40 + 60, 208 + 20)
 LOUDSPEAKER = (112 + 16, 392 + 16)
 QUIT_GREETING, QUIT_WRONG_CODE = (40 + 356, 432 + 36), (112 + 280, 424 + 52)
 
-# A stand-in server: records its arguments and a copy of the file it was given.
+UNSET = "(unset)"  # what a stand-in records for a variable it did not get
+
+# A stand-in server: records its arguments, its fonts configuration and a
+# copy of the file it was given.
 STAND_IN = """#!/bin/sh
 out="{results}"
 n=$$
 printf '%s\\n' "$@" > "$out/args-$n.tmp"
+printf '%s' "${{FONTCONFIG_FILE-{unset}}}" > "$out/fonts-$n"
 for last; do :; done
 /bin/cp "$last" "$out/file-$n"
 /bin/mv "$out/args-$n.tmp" "$out/args-$n"
@@ -82,7 +87,7 @@ class Servers(unittest.TestCase):
     def stand_in(self, name, script=STAND_IN, **values):
         path = os.path.join(self.bin, name)
         with open(path, "w") as f:
-            f.write(script.format(results=self.results, **values))
+            f.write(script.format(results=self.results, unset=UNSET, **values))
         os.chmod(path, 0o755)
 
     def desktop(self):
@@ -140,7 +145,8 @@ class Servers(unittest.TestCase):
             calls = sorted(name for name in os.listdir(self.results) if name.startswith("args-") and "." not in name)
             if len(calls) >= count:
                 return [(read(os.path.join(self.results, c)).decode().splitlines(),
-                         read(os.path.join(self.results, c.replace("args", "file")))) for c in calls]
+                         read(os.path.join(self.results, c.replace("args", "file"))),
+                         read(os.path.join(self.results, c.replace("args", "fonts"))).decode()) for c in calls]
             time.sleep(0.05)
         self.fail(f"expected {count} server calls, got {os.listdir(self.results)}")
 
@@ -148,9 +154,17 @@ class Servers(unittest.TestCase):
         self.assertEqual(os.listdir(self.tmp), [], "the program left files in its private folder")
         self.assertEqual(os.listdir(self.spare), [], "the program used the temporary folder")
 
+    def fonts_configuration(self):
+        """The fonts configuration in the helper folder; its content does not matter here."""
+        path = os.path.join(self.bin, "server-fonts.conf")
+        with open(path, "w") as f:
+            f.write("<fontconfig/>\n")
+        return path
+
     def test_double_click_on_each_box_shows_its_presentation(self):
         self.stand_in("soffice")
         self.stand_in("slide-show")
+        fonts = self.fonts_configuration()
         with self.desktop() as desktop:
             screen = self.open_screen(desktop, "4705862", "Quendrel")
             desktop.click(screen, *UPPER_BOX, repeat=2)
@@ -163,8 +177,9 @@ class Servers(unittest.TestCase):
             with open(os.path.join(ASSETS, "greeting", name), "rb") as f:
                 stored[f.read()[24:]] = name
         handed = set()
-        for args, document in calls:
+        for args, document, fonts_file in calls:
             self.assertEqual(args[0], os.path.join(self.bin, "soffice"))
+            self.assertEqual(fonts_file, fonts)
             self.assertEqual(len(args), 2)
             self.assertTrue(olefile.isOleFile(document))
             ole = olefile.OleFileIO(document)
@@ -231,15 +246,17 @@ class Servers(unittest.TestCase):
 
     def test_double_click_on_the_loudspeaker_plays_the_recording(self):
         self.stand_in("pw-play")
+        self.fonts_configuration()
         with self.desktop() as desktop:
             screen = self.open_screen(desktop, "1", "^    $")
             desktop.click(screen, *LOUDSPEAKER, repeat=2)
-            (args, wave), = self.wait_for_calls(1)
+            (args, wave, fonts_file), = self.wait_for_calls(1)
             desktop.click(screen, *QUIT_WRONG_CODE)
             self.assertEqual(desktop.wait_for_exit(), 0)
         with open(os.path.join(SOURCE, "assets", "wrong_code_sound", "recording.wav"), "rb") as f:
             self.assertEqual(wave, f.read())
         self.assertEqual(len(args), 1)
+        self.assertEqual(fonts_file, os.environ.get("FONTCONFIG_FILE", UNSET))
         self.assert_nothing_left()
 
     def test_ending_the_program_stops_the_recording_and_removes_its_copy(self):

@@ -34,7 +34,8 @@ private:
 };
 
 // Converts `document` into its folder by the tests' LibreOffice helper
-// (named by FG_LIBREOFFICE_HELPER), with a private profile in `profile`;
+// (named by FG_LIBREOFFICE_HELPER), with a private profile in `profile` and
+// the fonts the program gives the presentation programs it starts;
 // returns LibreOffice's log when the conversion fails, else nothing.
 std::string convertWithLibreOffice(const std::filesystem::path& document, const char* format,
                                    const std::filesystem::path& profile);

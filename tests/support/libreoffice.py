@@ -1,5 +1,8 @@
 """LibreOffice for the tests, one private profile per run.
 
+LibreOffice sees the fonts the program gives the presentation programs it
+starts (its fonts configuration, which adds the screens' Tahoma to the
+system's fonts), so documents are checked as the user sees them.
 The profile lives in a folder of the caller's; its settings switch the tip of
 the day off before the first start. A fresh profile's first start may end
 without doing its work (LibreOffice restarts itself once to finish setting
@@ -31,6 +34,12 @@ xmlns:xsi="http://www.w3.org/2001/XMLSchema-instance">
 
 STARTS = 2  # the first start of a fresh profile, and one more
 
+# The program's fonts configuration, as installed beside its helpers.
+SERVER_FONTS = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "platform", "qt",
+                                             "servers", "server-fonts.conf"))
+# The system's own: LibreOffice as it is without the program.
+SYSTEM_FONTS = "/etc/fonts/fonts.conf"
+
 
 def soffice():
     path = shutil.which("soffice")
@@ -61,21 +70,27 @@ def stop(process):
     process.wait()
 
 
-def start(arguments, profile, log, env=None):
+def with_fonts(env=None, fonts=SERVER_FONTS):
+    """env (by default this process's) with the fontconfig configuration fonts."""
+    return dict(os.environ if env is None else env, FONTCONFIG_FILE=fonts)
+
+
+def start(arguments, profile, log, env=None, fonts=SERVER_FONTS):
     """Starts soffice in a process group of its own, its output into the
-    open file log."""
+    open file log, with the fonts configuration fonts."""
     return subprocess.Popen([soffice(), profile_argument(profile), *arguments], stdout=log, stderr=subprocess.STDOUT,
-                            stdin=subprocess.DEVNULL, env=env, start_new_session=True)
+                            stdin=subprocess.DEVNULL, env=with_fonts(env, fonts), start_new_session=True)
 
 
-def convert(document, to, outdir, profile, timeout=180):
+def convert(document, to, outdir, profile, timeout=180, fonts=SERVER_FONTS):
     """Converts document into outdir by the filter of the extension `to`;
     returns the converted file's path or raises with LibreOffice's output."""
     target = os.path.join(outdir, os.path.splitext(os.path.basename(document))[0] + "." + to)
     log_path = os.path.join(outdir, "soffice-convert.log")
     for _ in range(STARTS):
         with open(log_path, "wb") as log:
-            process = start(["--headless", "--convert-to", to, "--outdir", outdir, document], profile, log)
+            process = start(["--headless", "--convert-to", to, "--outdir", outdir, document], profile, log,
+                            fonts=fonts)
             try:
                 process.wait(timeout=timeout)
             finally:

@@ -3,6 +3,8 @@
 #include "platform/qt/servers/ExecutableSearch.h"
 #include "platform/qt/servers/ProcessState.h"
 
+#include <filesystem>
+
 namespace fg::platform::qt {
 
 using formats::Error;
@@ -29,18 +31,29 @@ std::string ObjectServers::searchPath() const {
     return settings_.searchPath ? *settings_.searchPath : currentSearchPath();
 }
 
-ObjectServers::Invocation ObjectServers::invocation(const ResolvedServer& server, int verb,
-                                                    const std::string& path) const {
+ServerEnvironment ObjectServers::environment(const ServerClass& serverClass) const {
+    // Looked for at each start: a configuration that is not installed
+    // leaves the server the system's fonts. fontconfig takes a relative
+    // name as one in the system's configuration folder: the name is made whole.
+    if (!serverClass.usesScreenFonts || settings_.serverFonts.empty()) return {};
+    std::error_code error;
+    const std::filesystem::path file = std::filesystem::absolute(settings_.serverFonts, error);
+    if (error || !std::filesystem::is_regular_file(file, error)) return {};
+    return {{"FONTCONFIG_FILE", file.string()}};
+}
+
+ObjectServers::Invocation ObjectServers::invocation(const ServerClass& serverClass, const ResolvedServer& server,
+                                                    int verb, const std::string& path) const {
     const auto index = static_cast<std::size_t>(verb);
     const std::vector<std::string>& helpers = server.program->verbHelpers;
     if (index < helpers.size() && !helpers[index].empty() && !settings_.helperFolder.empty()) {
         if (auto helper = findExecutable(helpers[index], settings_.helperFolder)) {
-            return {*helper, {server.executable, path}};
+            return {*helper, {server.executable, path}, environment(serverClass)};
         }
     }
     std::vector<std::string> arguments = server.program->verbArguments.at(index);
     arguments.push_back(path);
-    return {server.executable, std::move(arguments)};
+    return {server.executable, std::move(arguments), environment(serverClass)};
 }
 
 Result<const ServerClass*> ObjectServers::serverFor(std::string_view objectClass) const {
@@ -86,8 +99,8 @@ Status ObjectServers::startDetached(const ServerClass& serverClass, ObjectKey ob
 
     std::optional<Error> firstFailure;
     for (const ResolvedServer& server : servers) {
-        const Invocation run = invocation(server, verb, handed.path);
-        auto started = ServerLauncher::launchDetached(run.executable, run.arguments);
+        const Invocation run = invocation(serverClass, server, verb, handed.path);
+        auto started = ServerLauncher::launchDetached(run.executable, run.arguments, run.environment);
         if (started) {
             // Without the record the folder is still kept for the grace time.
             (void)handed.folder.recordServer(*started);
@@ -165,8 +178,8 @@ Status ObjectServers::startChild(const ServerClass& serverClass, int verb, std::
             }
             if (folder_) folder_->removeFile(fileName);
         };
-        const Invocation run = invocation(server, verb, path);
-        auto started = launcher_.launchChild(run.executable, run.arguments, std::move(onExit));
+        const Invocation run = invocation(serverClass, server, verb, path);
+        auto started = launcher_.launchChild(run.executable, run.arguments, std::move(onExit), run.environment);
         if (started) {
             playing_[serverClass.objectClass] = {*started, fileName};
             return formats::success();

@@ -42,6 +42,10 @@ struct ObjectServersSettings {
     // The folder of the helpers shipped with the program (see
     // ServerProgram::verbHelpers); empty: every server is started directly.
     std::string helperFolder;
+    // A fontconfig configuration that adds the faces the screens are drawn
+    // in to the system's; the servers of classes that use them get it in
+    // FONTCONFIG_FILE. Empty, or no such file: they see the system's fonts.
+    std::string serverFonts;
     // Receives the message when a child server fails after it started,
     // after every other program of its class has been tried too.
     std::function<void(const std::string& message)> reportLater;
@@ -101,14 +105,17 @@ private:
         std::map<int, Start> starts;  // by verb
     };
 
-    // The program and arguments that run a verb of a server on a file.
+    // The program, arguments and environment that run a verb of a server on a file.
     struct Invocation {
         std::string executable;
         std::vector<std::string> arguments;
+        ServerEnvironment environment;
     };
 
     std::string searchPath() const;
-    Invocation invocation(const ResolvedServer& server, int verb, const std::string& path) const;
+    Invocation invocation(const ServerClass& serverClass, const ResolvedServer& server, int verb,
+                          const std::string& path) const;
+    ServerEnvironment environment(const ServerClass& serverClass) const;
     formats::Status startDetached(const ServerClass& serverClass, ObjectKey object, int verb,
                                   const std::vector<ResolvedServer>& servers, formats::Bytes document);
     // The object's copy, still in place, or a new one.

@@ -1,6 +1,7 @@
 #include "platform/qt/servers/ServerLauncher.h"
 
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 
@@ -14,6 +15,9 @@
 #include <climits>
 #include <cstring>
 #include <optional>
+#include <string_view>
+
+extern char** environ;
 
 namespace fg::platform::qt {
 
@@ -49,6 +53,17 @@ void report(int reportFd, StartReport message) {
     ::_exit(127);
 }
 
+// The program's environment with `changes` on top, as NAME=value entries.
+std::vector<std::string> environmentWith(const ServerEnvironment& changes) {
+    std::vector<std::string> entries;
+    for (char** entry = environ; *entry; ++entry) {
+        const std::string_view text(*entry);
+        if (!changes.contains(text.substr(0, text.find('=')))) entries.emplace_back(text);
+    }
+    for (const auto& [name, value] : changes) entries.push_back(name + "=" + value);
+    return entries;
+}
+
 }  // namespace
 
 struct ServerLauncher::Child {
@@ -64,8 +79,8 @@ ServerLauncher::~ServerLauncher() {
     ended_.clear();
 }
 
-Result<pid_t> ServerLauncher::launchDetached(const std::string& executable,
-                                               const std::vector<std::string>& arguments) {
+Result<pid_t> ServerLauncher::launchDetached(const std::string& executable, const std::vector<std::string>& arguments,
+                                             const ServerEnvironment& environment) {
     if (executable.empty() || executable.front() != '/') return Error{"not an absolute path: " + executable};
     // Everything the child needs is made before the fork: after it, a
     // threaded process may only make async-signal-safe calls.
@@ -74,6 +89,11 @@ Result<pid_t> ServerLauncher::launchDetached(const std::string& executable,
     argv.push_back(const_cast<char*>(executable.c_str()));
     for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
     argv.push_back(nullptr);
+    const std::vector<std::string> entries = environmentWith(environment);
+    std::vector<char*> envp;
+    envp.reserve(entries.size() + 1);
+    for (const std::string& entry : entries) envp.push_back(const_cast<char*>(entry.c_str()));
+    envp.push_back(nullptr);
     sigset_t noSignals;
     sigemptyset(&noSignals);
 
@@ -107,7 +127,7 @@ Result<pid_t> ServerLauncher::launchDetached(const std::string& executable,
         // The server inherits standard output and error, nothing else of ours.
         if (reportPipe[1] > 3) ::close_range(3, static_cast<unsigned>(reportPipe[1]) - 1, 0);
         ::close_range(static_cast<unsigned>(reportPipe[1]) + 1, UINT_MAX, 0);
-        ::execv(executable.c_str(), argv.data());
+        ::execve(executable.c_str(), argv.data(), envp.data());
         failInChild(reportPipe[1], errno);
     }
     ::close(reportPipe[1]);
@@ -136,7 +156,8 @@ Result<pid_t> ServerLauncher::launchDetached(const std::string& executable,
 }
 
 Result<qint64> ServerLauncher::launchChild(const std::string& executable, const std::vector<std::string>& arguments,
-                                           std::function<void(const ChildExit&)> onExit) {
+                                           std::function<void(const ChildExit&)> onExit,
+                                           const ServerEnvironment& environment) {
     if (executable.empty() || executable.front() != '/') return Error{"not an absolute path: " + executable};
     purgeEnded();
     auto process = std::make_unique<QProcess>();
@@ -144,6 +165,13 @@ Result<qint64> ServerLauncher::launchChild(const std::string& executable, const 
     QStringList list;
     for (const std::string& argument : arguments) list.append(QString::fromStdString(argument));
     process->setArguments(list);
+    if (!environment.empty()) {
+        QProcessEnvironment variables = QProcessEnvironment::systemEnvironment();
+        for (const auto& [name, value] : environment) {
+            variables.insert(QString::fromStdString(name), QString::fromStdString(value));
+        }
+        process->setProcessEnvironment(variables);
+    }
     process->setStandardInputFile(QProcess::nullDevice());
     process->setProcessChannelMode(QProcess::ForwardedChannels);
     // A child must not outlive the program even when the program is killed.

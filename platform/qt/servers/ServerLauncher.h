@@ -2,6 +2,7 @@
 // Starts outside programs from an argument vector, never through a shell.
 // A detached server runs on its own and may outlive the program; a child is
 // tracked, reaped by the event loop and stopped when the program ends.
+// Either gets the program's environment, with the variables it is given on top.
 
 #include "formats/core/Result.h"
 
@@ -18,6 +19,10 @@
 class QProcess;
 
 namespace fg::platform::qt {
+
+// Variables a server gets on top of the program's environment: a name given
+// here replaces the program's value of it.
+using ServerEnvironment = std::map<std::string, std::string, std::less<>>;
 
 // How a child ended.
 struct ChildExit {
@@ -41,13 +46,15 @@ public:
     // of its own, as a grandchild that no one here waits for: the program
     // never blocks on it and no zombie is left. Returns the server's process
     // id once the program has been executed, or the reason it could not be.
-    static formats::Result<pid_t> launchDetached(const std::string& executable, const std::vector<std::string>& arguments);
+    static formats::Result<pid_t> launchDetached(const std::string& executable, const std::vector<std::string>& arguments,
+                                                 const ServerEnvironment& environment = {});
 
     // Starts `executable` with `arguments` as a child; returns its process
     // id, or the reason it could not be started. onExit runs on the event
     // loop (or within stop()) when the child ends; it may launch another.
     formats::Result<qint64> launchChild(const std::string& executable, const std::vector<std::string>& arguments,
-                                        std::function<void(const ChildExit&)> onExit = {});
+                                        std::function<void(const ChildExit&)> onExit = {},
+                                        const ServerEnvironment& environment = {});
 
     // Asks the child to end (SIGTERM), waits briefly, then kills it.
     void stop(qint64 pid);

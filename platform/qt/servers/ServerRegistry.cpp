@@ -28,6 +28,9 @@ ServerClass presentationClass() {
     entry.lifetime = ServerLifetime::Detached;
     entry.fileStem = "presentation";
     entry.fileSuffix = ".ppt";
+    // The documents' texts are set in the screens' Tahoma: a wider face
+    // would wrap them where they must not wrap.
+    entry.usesScreenFonts = true;
     entry.texts = presentationServerTexts();
     return entry;
 }

@@ -36,6 +36,9 @@ struct ServerClass {
     ServerLifetime lifetime = ServerLifetime::Detached;
     std::string fileStem;                 // the program's own name for the handed-over file
     std::string fileSuffix;               // with its dot: the server tells formats by it
+    // The server draws the document's texts: it is started with the fonts
+    // the screens are drawn in (ObjectServersSettings::serverFonts).
+    bool usesScreenFonts = false;
     ServerTexts texts;
 };
 

@@ -131,9 +131,66 @@ TEST_F(ObjectServersTest, TheSlideShowHelperStartsTheShowWhenInstalled) {
     EXPECT_EQ(readBytes(arguments->back()), other);
 }
 
+TEST_F(ObjectServersTest, PresentationServersGetTheScreensFontsWhenTheirConfigurationIsInstalled) {
+    TempDir helpers;
+    const std::string helper = writeScript(helpers.path(), "slide-show", kRecordSelf);
+    const std::string soffice = standIn("soffice");
+    const std::string player = standIn("pw-play");
+    const std::string fonts = helpers / "server-fonts.conf";
+    auto custom = settings();
+    custom.helperFolder = helpers.path();
+    custom.serverFonts = fonts;
+    custom.serverStartTime = std::chrono::milliseconds(0);  // every activation starts a server
+    struct Case {
+        const char* label;
+        const char* objectClass;
+        const std::string& document;
+        int verb;
+        std::string server;
+        bool installed;
+        bool getsFonts;
+    };
+    const Case cases[] = {
+        {"Show, by the helper", "PowerPoint.Show.8", kPresentation, 0, helper, true, true},
+        {"Edit", "PowerPoint.Show.8", kPresentation, 1, soffice, true, true},
+        {"Open", "PowerPoint.Show.8", kPresentation, 2, soffice, true, true},
+        {"Play", "SoundRec", kRecording, 0, player, true, false},
+        {"Show, not installed", "PowerPoint.Show.8", kPresentation, 0, helper, false, false},
+        {"Open, not installed", "PowerPoint.Show.8", kPresentation, 2, soffice, false, false},
+    };
+    ObjectServers objects(custom);
+    for (const Case& row : cases) {
+        if (row.installed) {
+            writeBytes(fonts, "<fontconfig/>\n");
+        } else {
+            fs::remove(fonts);
+        }
+        fs::remove(row.server + ".env");
+        ASSERT_TRUE(activate(objects, row.objectClass, row.verb, row.document).ok()) << row.label;
+        std::map<std::string, std::string> expected = ownEnvironment();
+        if (row.getsFonts) expected["FONTCONFIG_FILE"] = fonts;
+        EXPECT_EQ(recordedEnvironment(row.server), expected) << row.label;
+    }
+
+    // A name relative to the working folder reaches the server whole.
+    writeBytes(fonts, "<fontconfig/>\n");
+    custom.serverFonts = fs::relative(fonts).string();
+    ASSERT_NE(custom.serverFonts.front(), '/');
+    ObjectServers relative(custom);
+    fs::remove(soffice + ".env");
+    ASSERT_TRUE(activate(relative, "PowerPoint.Show.8", 1, kPresentation).ok());
+    auto recorded = recordedEnvironment(soffice);
+    ASSERT_TRUE(recorded);
+    const fs::path named = (*recorded)["FONTCONFIG_FILE"];
+    EXPECT_TRUE(named.is_absolute()) << named;
+    EXPECT_TRUE(fs::equivalent(named, fonts)) << named;
+}
+
 TEST_F(ObjectServersTest, HandedOverCopiesOutliveTheProgramUntilNoServerNeedsThem) {
-    // The server reads its file only after the program has ended.
-    const std::string soffice = standIn("soffice", "sleep 0.5\ncat \"$2\" > \"$0.read\"\nexec sleep 60\n");
+    // The server reads its file only after the program has ended; what it
+    // read shows whole.
+    const std::string soffice =
+        standIn("soffice", "sleep 0.5\ncat \"$2\" > \"$0.read.tmp\" && mv \"$0.read.tmp\" \"$0.read\"\nexec sleep 60\n");
     std::string folder;
     {
         ObjectServers objects(settings());

@@ -94,6 +94,37 @@ TEST_F(ServerLauncherTest, ChildGetsTheArgumentsAndReportsItsEnd) {
     EXPECT_TRUE(processGone(static_cast<pid_t>(*pid)));
 }
 
+TEST_F(ServerLauncherTest, ServersGetTheProgramsEnvironmentWithTheirVariablesOnTop) {
+    ASSERT_EQ(::setenv("FG_TEST_REPLACED", "the program's", 1), 0);
+    const ServerEnvironment none;
+    const ServerEnvironment changes = {{"FG_TEST_REPLACED", "the server's"}, {"FG_TEST_ADDED", "a b=c\nd"}};
+    struct Case {
+        const char* label;
+        bool detached;
+        const ServerEnvironment& environment;
+    };
+    const Case cases[] = {
+        {"detached, as the program's", true, none},
+        {"detached, with variables", true, changes},
+        {"child, as the program's", false, none},
+        {"child, with variables", false, changes},
+    };
+    ServerLauncher launcher;
+    int count = 0;
+    for (const Case& row : cases) {
+        const std::string server = writeScript(dir.path(), "server-" + std::to_string(++count), kRecordSelf);
+        if (row.detached) {
+            ASSERT_TRUE(ServerLauncher::launchDetached(server, {}, row.environment).ok()) << row.label;
+        } else {
+            ASSERT_TRUE(launcher.launchChild(server, {}, {}, row.environment).ok()) << row.label;
+        }
+        std::map<std::string, std::string> expected = ownEnvironment();
+        for (const auto& [name, value] : row.environment) expected[name] = value;
+        EXPECT_EQ(recordedEnvironment(server), expected) << row.label;
+    }
+    ::unsetenv("FG_TEST_REPLACED");
+}
+
 TEST_F(ServerLauncherTest, StopAllLeavesNoProcess) {
     // One player ends on SIGTERM; the other ignores it and must be killed.
     const std::string player = writeScript(dir.path(), "player", std::string(kRecordSelf) + "exec sleep 60\n");

@@ -16,9 +16,12 @@
 #include <stdexcept>
 #include <thread>
 
+extern char** environ;
+
 namespace fg::platform::qt::test {
 
 const char* const kRecordSelf =
+    "env -0 > \"$0.env.tmp\" && mv \"$0.env.tmp\" \"$0.env\"\n"
     "printf '%s\\0' \"$0\" \"$@\" > \"$0.args.tmp\" && mv \"$0.args.tmp\" \"$0.args\"\n"
     "echo $$ > \"$0.pid.tmp\" && mv \"$0.pid.tmp\" \"$0.pid\"\n";
 
@@ -62,15 +65,46 @@ bool waitUntil(const std::function<bool()>& done, int milliseconds) {
     return true;
 }
 
-std::optional<std::vector<std::string>> recordedArguments(const std::string& script) {
+namespace {
+
+// The NUL-terminated strings a stand-in recorded in <script><suffix>; waits for them.
+std::optional<std::vector<std::string>> recordedStrings(const std::string& script, const char* suffix) {
     std::optional<std::string> bytes;
-    if (!waitUntil([&] { return (bytes = readBytes(script + ".args")).has_value(); })) return std::nullopt;
-    std::vector<std::string> arguments;
+    if (!waitUntil([&] { return (bytes = readBytes(script + suffix)).has_value(); })) return std::nullopt;
+    std::vector<std::string> strings;
     std::size_t start = 0;
     for (std::size_t end; (end = bytes->find('\0', start)) != std::string::npos; start = end + 1) {
-        arguments.push_back(bytes->substr(start, end - start));
+        strings.push_back(bytes->substr(start, end - start));
     }
-    return arguments;
+    return strings;
+}
+
+std::map<std::string, std::string> byName(const std::vector<std::string>& entries) {
+    std::map<std::string, std::string> variables;
+    for (const std::string& entry : entries) {
+        const std::size_t equals = entry.find('=');
+        variables[entry.substr(0, equals)] = equals == std::string::npos ? "" : entry.substr(equals + 1);
+    }
+    variables.erase("PWD");
+    return variables;
+}
+
+}  // namespace
+
+std::optional<std::vector<std::string>> recordedArguments(const std::string& script) {
+    return recordedStrings(script, ".args");
+}
+
+std::optional<std::map<std::string, std::string>> recordedEnvironment(const std::string& script) {
+    auto entries = recordedStrings(script, ".env");
+    if (!entries) return std::nullopt;
+    return byName(*entries);
+}
+
+std::map<std::string, std::string> ownEnvironment() {
+    std::vector<std::string> entries;
+    for (char** entry = environ; *entry; ++entry) entries.emplace_back(*entry);
+    return byName(entries);
 }
 
 std::optional<pid_t> recordedPid(const std::string& script) {

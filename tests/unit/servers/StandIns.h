@@ -6,6 +6,7 @@
 #include <sys/types.h>
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -26,8 +27,9 @@ private:
     std::string path_;
 };
 
-// Lines a stand-in runs to record itself: its argv (argument 0 included),
-// NUL-separated, in <script>.args, and its process id in <script>.pid.
+// Lines a stand-in runs to record itself: its environment, NUL-separated,
+// in <script>.env, then its argv (argument 0 included), NUL-separated, in
+// <script>.args, and its process id in <script>.pid.
 extern const char* const kRecordSelf;
 
 // Writes "#!/bin/sh" and body into dir/name with the given mode; returns the path.
@@ -44,6 +46,10 @@ constexpr int kGraceMs = 300;
 // What a stand-in recorded; waits for it.
 std::optional<std::vector<std::string>> recordedArguments(const std::string& script);
 std::optional<pid_t> recordedPid(const std::string& script);
+// By name; without PWD, which the stand-in's shell sets for itself.
+std::optional<std::map<std::string, std::string>> recordedEnvironment(const std::string& script);
+// This process's environment in the same form.
+std::map<std::string, std::string> ownEnvironment();
 
 // No such process any more (a zombie left to init counts as gone).
 bool processGone(pid_t pid);
