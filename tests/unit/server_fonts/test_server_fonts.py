@@ -1,6 +1,6 @@
 """The fonts configuration that the program hands to the presentation
 programs it starts, as built beside its helpers: the real fontconfig finds
-the screens' Tahoma (regular and bold) in fonts-wine's folder and no other
+the screens' Tahoma in fonts-wine's folder, thickened for bold, and no other
 face of that folder, and LibreOffice keeps "Перевод" whole on a 1.42 in wide
 button in 18 pt bold Tahoma, where a wider face breaks it."""
 
@@ -34,15 +34,16 @@ class Configuration(unittest.TestCase):
     def test_it_is_the_one_the_tests_libreoffice_uses(self):
         self.assertTrue(filecmp.cmp(CONFIGURATION, libreoffice.SERVER_FONTS, shallow=False))
 
-    def test_tahoma_comes_from_the_wine_fonts(self):
-        for pattern, file in (("Tahoma", "tahoma.ttf"), ("Tahoma:bold", "tahomabd.ttf")):
+    def test_tahoma_comes_from_the_wine_fonts_bold_thickened(self):
+        for pattern, embolden in (("Tahoma", ""), ("Tahoma:bold", "True")):
             with self.subTest(pattern=pattern):
-                self.assertEqual(best_file(pattern), WINE_FONTS + file)
+                self.assertEqual(best_file(pattern), WINE_FONTS + "tahoma.ttf")
+                self.assertEqual(fontconfig(["fc-match", "-f", "%{embolden}", pattern]), embolden)
 
     def test_no_other_wine_face_is_seen(self):
         listed = fontconfig(["fc-list", "-f", "%{file}\n"]).splitlines()
         self.assertEqual(sorted(f for f in listed if f.startswith(WINE_FONTS)),
-                         [WINE_FONTS + "tahoma.ttf", WINE_FONTS + "tahomabd.ttf"])
+                         [WINE_FONTS + "tahoma.ttf"])
         # Families that fonts-wine also has: the system's faces keep them.
         for family in ("Courier", "MS Sans Serif", "System", "Symbol", "Wingdings", "Webdings", "Marlett", "Fixedsys",
                        "Small Fonts", "sans-serif"):
@@ -66,7 +67,7 @@ class Button(unittest.TestCase):
     def test_its_words_stay_whole_in_the_wine_tahoma(self):
         words, fonts = self.convert(libreoffice.SERVER_FONTS)
         self.assertEqual(words, ["Перевод", "на", "русский"])
-        self.assertIn("WineTahomaBold", fonts)
+        self.assertEqual([font for font in fonts if "Tahoma" in font], ["WineTahoma"])
 
     @unittest.skipIf("Tahoma" in fontconfig(["fc-match", "-f", "%{family}", "Tahoma:bold"], libreoffice.SYSTEM_FONTS),
                      "the system has a Tahoma of its own")
