@@ -39,10 +39,13 @@ struct SlideShowSlideInfoAtom {
     static constexpr std::uint16_t fHidden = 0x0004;
     static constexpr std::uint16_t fSound = 0x0010;
     static constexpr std::uint16_t fLoopSound = 0x0040;
+    static constexpr std::uint16_t fStopSound = 0x0100;
     static constexpr std::uint16_t fAutoAdvance = 0x0400;
     static constexpr std::uint8_t kEffectCut = 0;
     static constexpr std::uint8_t kEffectRandom = 1;
     static constexpr std::uint8_t kEffectBox = 11;
+    static constexpr std::uint8_t kSpeedSlow = 0;
+    static constexpr std::uint8_t kSpeedMedium = 1;
     static constexpr std::uint8_t kSpeedFast = 2;
 
     std::int32_t slideTime = 0;  // milliseconds

@@ -48,4 +48,14 @@ const Slide* Presentation::slideById(std::uint32_t slideId) const {
     return nullptr;
 }
 
+const NotesPage* Presentation::notesPageOf(std::uint32_t slideId) const {
+    for (const NotesPage& page : notesPages)
+        if (page.slideId() == slideId) return &page;
+    return nullptr;
+}
+
+const EmbeddedSound* Presentation::transitionSound(const Slide& slide) const {
+    return slide.transitionSound ? &sounds.at(*slide.transitionSound) : nullptr;
+}
+
 }  // namespace fg::formats::ppt::reader

@@ -1,9 +1,10 @@
 #pragma once
 // What the presentation reader gives back: the document's slides in the
 // order of its slide list, each with its show settings and its shapes back
-// to front, the external objects that shapes refer to (hyperlinks, linked
-// clips, embedded documents), the picture store and the document summary's
-// properties. The atoms are the format's own, as the writer writes them.
+// to front, the notes pages, the embedded sounds, the external objects that
+// shapes refer to (hyperlinks, linked clips, embedded documents), the
+// picture store and the document summary's properties. The atoms are the
+// format's own, as the writer writes them.
 
 #include "formats/core/ByteReader.h"
 #include "formats/ole/HyperlinkList.h"
@@ -54,13 +55,37 @@ struct Slide {
     std::size_t offset = 0;  // of the Slide record
     SlidePersistAtom persist;
     SlideAtom atom;
+    // Its transition as stored: effect, direction, speed, flags, the advance
+    // time and the number of the sound it plays.
     SlideShowSlideInfoAtom show;
+    // The sound its transition plays: an index into `Presentation::sounds`.
+    // A transition that plays a number the collection lacks is an error.
+    std::optional<std::size_t> transitionSound;
     std::uint32_t drawingId = 0;
     std::vector<Shape> shapes;  // back to front, the group shape left out
 
     std::uint32_t slideId() const { return persist.slideId; }
     bool hidden() const { return (show.flags & SlideShowSlideInfoAtom::fHidden) != 0; }
     bool autoAdvance() const { return (show.flags & SlideShowSlideInfoAtom::fAutoAdvance) != 0; }
+    bool playsSound() const { return (show.flags & SlideShowSlideInfoAtom::fSound) != 0; }
+};
+
+// A notes page of the notes list; the notes master is none.
+struct NotesPage {
+    std::size_t offset = 0;  // of the Notes record
+    SlidePersistAtom persist;  // its own identifier, in the slides' range
+    NotesAtom atom;            // names the slide the page belongs to
+
+    std::uint32_t slideId() const { return atom.slideIdRef; }
+};
+
+// A sound of the document's collection, kept whole.
+struct EmbeddedSound {
+    std::size_t offset = 0;  // of its Sound record
+    std::u16string name;
+    std::u16string extension;
+    std::uint32_t soundId = 0;  // the number slides and steps play it by
+    Bytes data;                 // the sound's file; empty when it holds none
 };
 
 struct Hyperlink {
@@ -127,6 +152,8 @@ struct Presentation {
     // Present only when the document carries show settings of its own.
     std::optional<std::uint16_t> showDocInfoFlags;
     std::vector<Slide> slides;
+    std::vector<NotesPage> notesPages;  // in the notes list's order
+    std::vector<EmbeddedSound> sounds;  // in the collection's order
     ExternalObjects objects;
     std::vector<PictureSlot> pictures;
     std::optional<ole::StoredPropertySet> summary;
@@ -135,6 +162,10 @@ struct Presentation {
 
     // The slide of that identifier, or nullptr.
     const Slide* slideById(std::uint32_t slideId) const;
+    // The notes page of the slide of that identifier, or nullptr.
+    const NotesPage* notesPageOf(std::uint32_t slideId) const;
+    // The sound the slide's transition plays, or nullptr.
+    const EmbeddedSound* transitionSound(const Slide& slide) const;
 };
 
 }  // namespace fg::formats::ppt::reader

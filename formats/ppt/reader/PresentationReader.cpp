@@ -6,6 +6,7 @@
 #include "formats/ppt/reader/PictureStoreReader.h"
 #include "formats/ppt/reader/RecordBody.h"
 #include "formats/ppt/reader/SlideReader.h"
+#include "formats/ppt/reader/SoundCollectionReader.h"
 
 namespace fg::formats::ppt::reader {
 namespace {
@@ -14,6 +15,7 @@ namespace {
 // namedShow stand before its flags.
 constexpr std::size_t kShowDocInfoFlagsOffset = 76;
 constexpr std::uint16_t kSlideListInstance = 0;
+constexpr std::uint16_t kNotesListInstance = 2;
 
 Status readDocumentAtoms(const RecordNode& document, Presentation& presentation) {
     FG_TRY(presentation.document, requiredAtom<DocumentAtom>(document));
@@ -26,18 +28,46 @@ Status readDocumentAtoms(const RecordNode& document, Presentation& presentation)
     return success();
 }
 
-Result<std::vector<Slide>> readSlides(const RecordNode& document, const PersistDirectory& persist) {
-    std::vector<Slide> slides;
-    const RecordNode* list = childOf(document, RecordType::SlideListWithText, kSlideListInstance);
-    if (!list) return slides;
+// The persist objects that the slide list of that instance names, in its
+// order, each with the list's atom for it.
+template <typename Take>
+Status readListed(const RecordNode& document, const PersistDirectory& persist, std::uint16_t instance, Take take) {
+    const RecordNode* list = childOf(document, RecordType::SlideListWithText, instance);
+    if (!list) return success();
     for (const RecordNode& entry : list->children) {
         if (!is(entry, RecordType::SlidePersistAtom)) continue;
         FG_TRY(SlidePersistAtom atom, readAtom<SlidePersistAtom>(entry));
         FG_TRY(RecordNode record, persist.object(atom.persistIdRef, entry.offset));
-        FG_TRY(Slide slide, SlideReader::read(record, atom));
-        slides.push_back(std::move(slide));
+        FG_CHECK(take(record, atom));
     }
-    return slides;
+    return success();
+}
+
+Status readSlides(const RecordNode& document, const PersistDirectory& persist, Presentation& presentation) {
+    const auto take = [&](const RecordNode& record, const SlidePersistAtom& atom) -> Status {
+        FG_TRY(Slide slide, SlideReader::read(record, atom, presentation.sounds));
+        presentation.slides.push_back(std::move(slide));
+        return success();
+    };
+    return readListed(document, persist, kSlideListInstance, take);
+}
+
+// Notes pages, each of a slide of the slide list.
+Status readNotesPages(const RecordNode& document, const PersistDirectory& persist, Presentation& presentation) {
+    const auto take = [&](const RecordNode& record, const SlidePersistAtom& atom) -> Status {
+        if (!is(record, RecordType::Notes))
+            return Error{"persist object " + std::to_string(atom.persistIdRef) + " of the notes list is not a Notes",
+                         record.offset};
+        NotesPage page{record.offset, atom, {}};
+        FG_TRY(const RecordNode* notesAtom, requiredChild(record, RecordType::NotesAtom));
+        FG_TRY(page.atom, readAtom<NotesAtom>(*notesAtom));
+        if (!presentation.slideById(page.slideId()))
+            return Error{"notes page of slide " + std::to_string(page.slideId()) + ", which the slide list lacks",
+                         notesAtom->offset};
+        presentation.notesPages.push_back(page);
+        return success();
+    };
+    return readListed(document, persist, kNotesListInstance, take);
 }
 
 Status readPictureStore(const RecordNode& document, Bytes pictures, std::vector<PictureSlot>& slots) {
@@ -70,7 +100,12 @@ Result<Presentation> PresentationReader::read(const PresentationStreamView& stre
         FG_TRY(presentation.objects, ExternalObjectsReader::read(*list, persist));
     }
     FG_CHECK(readPictureStore(document, streams.pictures, presentation.pictures));
-    FG_TRY(presentation.slides, readSlides(document, persist));
+    // The sounds first: slides' transitions refer to them.
+    if (const RecordNode* sounds = childOf(document, RecordType::SoundCollection)) {
+        FG_TRY(presentation.sounds, SoundCollectionReader::read(*sounds));
+    }
+    FG_CHECK(readSlides(document, persist, presentation));
+    FG_CHECK(readNotesPages(document, persist, presentation));
 
     FG_TRY(presentation.summary, readPropertySet(streams.summaryInformation));
     FG_TRY(presentation.documentSummary, readPropertySet(streams.documentSummaryInformation));

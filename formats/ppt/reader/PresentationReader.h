@@ -2,8 +2,9 @@
 // Reads a presentation in the 97-2003 binary format from the streams of its
 // compound file: the persist objects through `Current User`, the user edits
 // and their persist directories; the document's show settings, external
-// objects, picture store and slide list; every slide in the list's order;
-// and the two property-set streams with the hyperlink list. Every read is
+// objects, sound collection, picture store and slide list; every slide in
+// the list's order and the notes pages of the notes list; and the two
+// property-set streams with the hyperlink list. Every read is
 // bounds-checked and an error names the byte offset in its stream.
 
 #include "formats/core/ByteWriter.h"

@@ -17,9 +17,22 @@ Status readDrawing(const RecordNode& drawing, Slide& slide) {
     return success();
 }
 
+Status readShowSettings(const RecordNode& info, const std::vector<EmbeddedSound>& sounds, Slide& slide) {
+    FG_TRY(slide.show, readAtom<SlideShowSlideInfoAtom>(info));
+    if (!slide.playsSound()) return success();
+    for (std::size_t i = 0; i < sounds.size(); ++i)
+        if (sounds[i].soundId == slide.show.soundIdRef) {
+            slide.transitionSound = i;
+            return success();
+        }
+    return Error{"transition plays sound " + std::to_string(slide.show.soundIdRef) + ", which the collection lacks",
+                 info.offset};
+}
+
 }  // namespace
 
-Result<Slide> SlideReader::read(const RecordNode& slideRecord, const SlidePersistAtom& persist) {
+Result<Slide> SlideReader::read(const RecordNode& slideRecord, const SlidePersistAtom& persist,
+                                const std::vector<EmbeddedSound>& sounds) {
     if (!is(slideRecord, RecordType::Slide))
         return Error{"persist object " + std::to_string(persist.persistIdRef) + " of the slide list is not a Slide",
                      slideRecord.offset};
@@ -29,9 +42,8 @@ Result<Slide> SlideReader::read(const RecordNode& slideRecord, const SlidePersis
     FG_TRY(slide.atom, requiredAtom<SlideAtom>(slideRecord));
     // A slide without show settings advances by click or key alone.
     slide.show.flags = SlideShowSlideInfoAtom::fManualAdvance;
-    if (const RecordNode* info = childOf(slideRecord, RecordType::SlideShowSlideInfoAtom)) {
-        FG_TRY(slide.show, readAtom<SlideShowSlideInfoAtom>(*info));
-    }
+    if (const RecordNode* info = childOf(slideRecord, RecordType::SlideShowSlideInfoAtom))
+        FG_CHECK(readShowSettings(*info, sounds, slide));
     if (const RecordNode* drawing = childOf(slideRecord, RecordType::PPDrawing)) FG_CHECK(readDrawing(*drawing, slide));
     return slide;
 }

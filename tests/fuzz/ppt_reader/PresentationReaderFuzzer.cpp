@@ -31,9 +31,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     streams.documentSummaryInformation = take(in, *summaryLength);
     streams.powerPointDocument = take(in, static_cast<std::uint32_t>(in.remaining()));
     auto presentation = ppt::reader::PresentationReader::read(streams);
-    if (presentation.ok()) {
-        for (const auto& slide : presentation->slides)
-            for (const auto& shape : slide.shapes) (void)shape.filled();
+    if (!presentation.ok()) return 0;
+    // Touch every view the reader hands out, so that one into freed or
+    // foreign memory shows.
+    std::size_t sum = 0;
+    for (const auto& sound : presentation->sounds)
+        for (std::byte b : sound.data) sum += static_cast<std::size_t>(b);
+    for (const auto& slide : presentation->slides) {
+        for (const auto& shape : slide.shapes) sum += shape.filled();
+        if (const auto* sound = presentation->transitionSound(slide)) sum += sound->data.size();
+        if (const auto* notes = presentation->notesPageOf(slide.slideId())) sum += notes->offset;
     }
+    volatile std::size_t sink = sum;
+    (void)sink;
     return 0;
 }

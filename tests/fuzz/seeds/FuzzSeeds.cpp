@@ -1,6 +1,7 @@
 // fg_fuzz_seeds FUZZ_DIR: writes the seed inputs that the program's own
 // writers make into the corpus folders below FUZZ_DIR (tests/fuzz): bitmaps
-// and icons, metafiles with and without placeable header, version records.
+// and icons, metafiles with and without placeable header, version records,
+// and a presentation with sounds, transitions and a notes page.
 // The pictures are small patterns in the standard palette, so every input is
 // the same on every run.
 
@@ -13,6 +14,7 @@
 #include "formats/wmf/CachedPictures.h"
 #include "formats/wmf/MetafileWriter.h"
 #include "formats/wmf/PlaceableHeader.h"
+#include "tests/unit/formats_ppt/SampleDocuments.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -138,6 +140,24 @@ void writeVersionRecords(Corpus& corpus) {
     corpus.write(folder, "two-translations.bin", writeVersionInfo(other));
 }
 
+// A presentation with sounds, transitions and a notes page, its streams
+// framed as the presentation reader's fuzz target takes them: the lengths of
+// `Current User`, `Pictures` and the document summary, those streams, then
+// `PowerPoint Document`.
+Result<ByteVector> framedPresentation() {
+    fg::formats::ppt::model::Presentation document = fg::tests::ppt::seasonalFeatures();
+    // Short sounds keep the seed small for the fuzzer's mutations.
+    for (auto& sound : document.sounds) sound.wave = fg::tests::ppt::waveFile(24);
+    FG_TRY(const fg::formats::ppt::PresentationStreams streams, fg::formats::ppt::PresentationWriter::write(document));
+    ByteWriter out;
+    out.u32(static_cast<std::uint32_t>(streams.currentUser.size()))
+        .u32(static_cast<std::uint32_t>(streams.pictures.size()))
+        .u32(static_cast<std::uint32_t>(streams.documentSummaryInformation.size()));
+    out.bytes(streams.currentUser).bytes(streams.pictures).bytes(streams.documentSummaryInformation);
+    out.bytes(streams.powerPointDocument);
+    return std::move(out).finish();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -149,5 +169,6 @@ int main(int argc, char** argv) {
     writeImages(corpus);
     writeMetafiles(corpus);
     writeVersionRecords(corpus);
+    corpus.write("ppt_reader/corpus", "writer-sounds-notes-transitions.bin", framedPresentation());
     return corpus.failed() ? 1 : 0;
 }

@@ -2,14 +2,19 @@
 // names the fault and the byte offset where it lies, never a document.
 
 #include "formats/ole/PropertySetReader.h"
+#include "formats/ppt/PresentationWriter.h"
 #include "formats/ppt/RecordTree.h"
 #include "formats/ppt/RecordTypes.h"
+#include "formats/ppt/ShowAtoms.h"
+#include "formats/ppt/SlideAtoms.h"
 #include "formats/ppt/reader/PresentationReader.h"
 #include "tests/presentation_fixtures/FixtureDocument.h"
+#include "tests/unit/formats_ppt/SampleDocuments.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <stdexcept>
 
 using namespace fg::formats;
 using namespace fg::formats::ppt;
@@ -36,6 +41,37 @@ FixtureStreams twoSlides() {
     return buildFixture(document);
 }
 
+// The writer's document with two sounds, a transition that plays one of
+// them and a notes page.
+FixtureStreams soundsAndNotes() {
+    auto written = PresentationWriter::write(fg::tests::ppt::seasonalFeatures());
+    if (!written.ok()) throw std::runtime_error(written.error().describe());
+    return {std::move(written->powerPointDocument), std::move(written->currentUser), std::move(written->pictures),
+            std::move(written->documentSummaryInformation)};
+}
+
+std::vector<RecordNode> recordsOf(const FixtureStreams& s) { return RecordTree::read(s.document).value(); }
+
+const RecordNode& child(const RecordNode& parent, RecordType type, int instance = -1) {
+    const RecordNode* found = parent.child(static_cast<std::uint16_t>(type), instance);
+    if (!found) throw std::runtime_error("the written document lacks an expected record");
+    return *found;
+}
+
+const RecordNode& sound(const std::vector<RecordNode>& records, std::size_t which) {
+    return child(records.front(), RecordType::SoundCollection).children.at(1 + which);
+}
+
+// The first notes page's NotesAtom; the notes master's names no slide.
+const RecordNode& notesPageAtom(const std::vector<RecordNode>& records) {
+    for (const RecordNode& record : records) {
+        if (record.header.recType != static_cast<std::uint16_t>(RecordType::Notes)) continue;
+        const RecordNode& atom = child(record, RecordType::NotesAtom);
+        if (readAtom<NotesAtom>(atom).value().slideIdRef != 0) return atom;
+    }
+    throw std::runtime_error("the written document has no notes page");
+}
+
 std::size_t userEditOffset(const FixtureStreams& streams) { return u32At(streams.currentUser, 8 + 8); }
 
 const RecordNode& firstSlideListEntry(const std::vector<RecordNode>& records) {
@@ -47,6 +83,7 @@ struct Fault {
     // Breaks the streams; returns the offset the error must name.
     std::function<std::size_t(FixtureStreams&)> apply;
     const char* message;
+    FixtureStreams (*document)() = twoSlides;
 };
 
 const Fault kFaults[] = {
@@ -91,20 +128,92 @@ const Fault kFaults[] = {
          return blob;
      },
      "hyperlink list counts 1000 links"},
+    {"sound-data-longer-than-its-sound",
+     [](FixtureStreams& s) {
+         const std::vector<RecordNode> records = recordsOf(s);
+         const RecordNode& data = child(sound(records, 0), RecordType::SoundData);
+         putU32(s.document, data.offset + 4, static_cast<std::uint32_t>(data.body.size() + 1));
+         return data.offset;
+     },
+     "left in its container", soundsAndNotes},
+    {"sound-number-not-decimal",
+     [](FixtureStreams& s) {
+         const std::vector<RecordNode> records = recordsOf(s);
+         const RecordNode& number = child(sound(records, 1), RecordType::CString, SoundStrings::kNumber);
+         s.document.at(number.offset + 8) = std::byte{'x'};
+         return number.offset;
+     },
+     "sound number is no decimal number", soundsAndNotes},
+    {"sound-number-beyond-32-bits",
+     [](FixtureStreams& s) {
+         // The name's twelve characters become the number 2^32 and take the
+         // number's place; the number takes the name's.
+         const std::vector<RecordNode> records = recordsOf(s);
+         const RecordNode& second = sound(records, 1);
+         const RecordNode& name = child(second, RecordType::CString, SoundStrings::kName);
+         const std::string digits = "004294967296";
+         for (std::size_t i = 0; i < digits.size(); ++i) {
+             s.document.at(name.offset + 8 + 2 * i) = static_cast<std::byte>(digits[i]);
+             s.document.at(name.offset + 8 + 2 * i + 1) = std::byte{0};
+         }
+         s.document.at(name.offset) = static_cast<std::byte>(SoundStrings::kNumber << 4);
+         s.document.at(child(second, RecordType::CString, SoundStrings::kNumber).offset) = std::byte{0};
+         return name.offset;
+     },
+     "sound number is no decimal number", soundsAndNotes},
+    {"two-sounds-of-one-number",
+     [](FixtureStreams& s) {
+         const std::vector<RecordNode> records = recordsOf(s);
+         const RecordNode& second = sound(records, 1);
+         s.document.at(child(second, RecordType::CString, SoundStrings::kNumber).offset + 8) = std::byte{'2'};
+         return second.offset;
+     },
+     "two sounds of the number 2", soundsAndNotes},
+    {"transition-playing-a-sound-the-collection-lacks",
+     [](FixtureStreams& s) {
+         const std::vector<RecordNode> records = recordsOf(s);
+         const RecordNode& photo = records.at(5);
+         const RecordNode& info = child(photo, RecordType::SlideShowSlideInfoAtom);
+         putU32(s.document, info.offset + 8 + 4, 7);
+         return info.offset;
+     },
+     "transition plays sound 7, which the collection lacks", soundsAndNotes},
+    {"notes-atom-too-short",
+     [](FixtureStreams& s) {
+         // The atom keeps no field; its eight bytes become an empty record.
+         const std::vector<RecordNode> records = recordsOf(s);
+         const RecordNode& atom = notesPageAtom(records);
+         putU32(s.document, atom.offset + 4, 0);
+         putU32(s.document, atom.offset + 8, 0);
+         putU32(s.document, atom.offset + 12, 0);
+         return atom.offset + 8;
+     },
+     "needs 4 bytes, 0 left", soundsAndNotes},
+    {"notes-page-of-a-slide-the-list-lacks",
+     [](FixtureStreams& s) {
+         const std::vector<RecordNode> records = recordsOf(s);
+         const RecordNode& atom = notesPageAtom(records);
+         putU32(s.document, atom.offset + 8, 999);
+         return atom.offset;
+     },
+     "notes page of slide 999, which the slide list lacks", soundsAndNotes},
 };
 
 class MalformedPresentation : public ::testing::TestWithParam<Fault> {};
 
 TEST_P(MalformedPresentation, FailsWithTheFaultsOffset) {
-    FixtureStreams streams = twoSlides();
-    ASSERT_TRUE(reader::PresentationReader::read(
-                    {streams.document, streams.currentUser, {}, {}, streams.documentSummary})
-                    .ok());
+    FixtureStreams streams = GetParam().document();
+    const auto read = [&streams] {
+        return reader::PresentationReader::read(
+            {streams.document, streams.currentUser, streams.pictures, {}, streams.documentSummary});
+    };
+    const auto whole = read();
+    ASSERT_TRUE(whole.ok()) << whole.error().describe();
     const std::size_t offset = GetParam().apply(streams);
-    auto read = reader::PresentationReader::read({streams.document, streams.currentUser, {}, {}, streams.documentSummary});
-    ASSERT_FALSE(read.ok());
-    EXPECT_NE(read.error().what.find(GetParam().message), std::string::npos) << read.error().describe();
-    EXPECT_EQ(read.error().offset, offset) << read.error().describe();
+    const auto broken = read();
+    ASSERT_FALSE(broken.ok());
+    EXPECT_NE(broken.error().what.find(GetParam().message), std::string::npos) << broken.error().describe();
+    EXPECT_EQ(broken.error().offset, offset) << broken.error().describe();
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, MalformedPresentation, ::testing::ValuesIn(kFaults),

@@ -140,6 +140,68 @@ TEST(PresentationReader, ReadsExternalObjectsPicturesAndTheHyperlinkList) {
     EXPECT_EQ(doc.hyperlinkList[1].dwInfo, 4);
 }
 
+// The writer's document of seasonal features, read back: its two embedded
+// sounds, the notes page of its second slide (the notes master is no page),
+// and each slide's transition as stored, with the sound it plays.
+TEST(PresentationReader, ReadsSoundsNotesPagesAndTransitions) {
+    using Info = SlideShowSlideInfoAtom;
+    const model::Presentation source = fg::tests::ppt::seasonalFeatures();
+    auto file = ppt::writePresentationFile(source, ppt::DocumentClass::Show);
+    ASSERT_TRUE(file.ok()) << file.error().describe();
+    auto opened = PresentationFile::open(*file);
+    ASSERT_TRUE(opened.ok()) << opened.error().describe();
+    const Presentation& doc = opened->presentation();
+
+    struct ExpectedSound {
+        std::u16string name;
+        std::uint32_t soundId;
+    };
+    const ExpectedSound sounds[] = {{u"Зимняя песня", 2}, {u"applause.wav", 5}};
+    ASSERT_EQ(doc.sounds.size(), std::size(sounds));
+    for (std::size_t i = 0; i < doc.sounds.size(); ++i) {
+        SCOPED_TRACE("sound " + std::to_string(i));
+        EXPECT_EQ(doc.sounds[i].name, sounds[i].name);
+        EXPECT_EQ(doc.sounds[i].extension, u".WAV");
+        EXPECT_EQ(doc.sounds[i].soundId, sounds[i].soundId);
+        EXPECT_EQ(ByteVector(doc.sounds[i].data.begin(), doc.sounds[i].data.end()), source.sounds[i].wave);
+    }
+
+    struct ExpectedTransition {
+        std::uint8_t effect;
+        std::uint8_t speed;
+        std::uint16_t flags;
+        std::int32_t slideTime;
+        std::optional<std::size_t> sound;
+    };
+    constexpr std::uint16_t kTimed = Info::fManualAdvance | Info::fAutoAdvance;
+    const ExpectedTransition transitions[] = {
+        {Info::kEffectBox, Info::kSpeedSlow, kTimed, 1000, {}},
+        {Info::kEffectRandom, Info::kSpeedMedium, kTimed | Info::fHidden | Info::fSound, 17000, 0},
+        {Info::kEffectBox, Info::kSpeedSlow, Info::fManualAdvance, 0, {}},
+    };
+    ASSERT_EQ(doc.slides.size(), std::size(transitions));
+    for (std::size_t i = 0; i < doc.slides.size(); ++i) {
+        SCOPED_TRACE("slide " + std::to_string(i + 1));
+        const Slide& slide = doc.slides[i];
+        EXPECT_EQ(slide.show.effectType, transitions[i].effect);
+        EXPECT_EQ(slide.show.effectDirection, 0);
+        EXPECT_EQ(slide.show.speed, transitions[i].speed);
+        EXPECT_EQ(slide.show.flags, transitions[i].flags);
+        EXPECT_EQ(slide.show.slideTime, transitions[i].slideTime);
+        EXPECT_EQ(slide.transitionSound, transitions[i].sound);
+        EXPECT_EQ(doc.transitionSound(slide), transitions[i].sound ? &doc.sounds[*transitions[i].sound] : nullptr);
+    }
+    EXPECT_EQ(doc.slides[1].show.soundIdRef, 2u);
+
+    ASSERT_EQ(doc.notesPages.size(), 1u);
+    const NotesPage& notes = doc.notesPages[0];
+    EXPECT_EQ(notes.slideId(), doc.slides[1].slideId());
+    EXPECT_EQ(notes.persist.slideId, doc.slides[1].atom.notesIdRef);
+    EXPECT_EQ(doc.notesPageOf(doc.slides[1].slideId()), &notes);
+    EXPECT_EQ(doc.notesPageOf(doc.slides[0].slideId()), nullptr);
+    EXPECT_EQ(doc.notesPageOf(doc.slides[2].slideId()), nullptr);
+}
+
 // The writer's own output, read back: the document of every shape kind
 // and click action.
 TEST(PresentationReader, ReadsWhatTheWriterWrites) {
