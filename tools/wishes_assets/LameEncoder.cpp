@@ -23,6 +23,7 @@ formats::ByteVector encodeWithLame(const std::string& lame, const std::string& w
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     process.start(QString::fromStdString(lame),
                   {"--quiet", "-t", "--noreplaygain", "-m", "m", "--abr", QString::number(lameAverageKbps),
+                   "-b", QString::number(lameLowKbps), "-B", QString::number(lameHighKbps),
                    QString::fromStdString(input), QString::fromStdString(output)});
     const bool finished = process.waitForFinished(-1);
     std::remove(input.c_str());

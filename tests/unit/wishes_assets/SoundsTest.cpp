@@ -133,8 +133,10 @@ TEST(WishesSounds, SongIsMpeg25LayerIIIMonoOfAbout236Seconds) {
     // padding, no more.
     EXPECT_GE(census->frames * 576, 2601051);
     EXPECT_LE(census->frames * 576, 2601051 + 3 * 576);
-    // Mostly 16 and 24 kbit/s, about 2,500 bytes a second in all.
-    EXPECT_GT(census->bitRates[16] + census->bitRates[24], census->frames * 3 / 4);
+    // Frames of 16 and 24 kbit/s only, about 2,500 bytes a second in all.
+    EXPECT_EQ(census->bitRates[16] + census->bitRates[24], census->frames);
+    EXPECT_GT(census->bitRates[16], census->frames / 3);
+    EXPECT_GT(census->bitRates[24], census->frames / 3);
     EXPECT_NEAR(static_cast<double>(census->bytes) / (song->factSamples / 11025.0), 2500, 250);
 }
 
