@@ -3,9 +3,9 @@
 // formats of their files, the notes pages of the photo slides, and every
 // slide's transition, advance and sound.
 
-#include "formats/core/ByteReader.h"
 #include "formats/ppt/reader/PresentationReader.h"
 #include "tests/support/GreetingObject.h"
+#include "tests/support/RiffWave.h"
 
 #include <gtest/gtest.h>
 
@@ -20,10 +20,6 @@ namespace {
 
 namespace pptreader = formats::ppt::reader;
 using Info = formats::ppt::SlideShowSlideInfoAtom;
-using formats::Bytes;
-using formats::ByteReader;
-using formats::Error;
-using formats::Result;
 
 constexpr std::size_t kFirstPhoto = 16;
 constexpr std::size_t kLastPhoto = 28;
@@ -35,50 +31,6 @@ const pptreader::Presentation& stored() {
         return std::move(opened).value();
     }();
     return file.presentation();
-}
-
-// What a WAVE file's header says of its sound.
-struct WaveHeader {
-    std::uint16_t formatTag = 0;
-    std::uint16_t channels = 0;
-    std::uint32_t samplesPerSecond = 0;
-    std::uint32_t bytesPerSecond = 0;
-    std::uint16_t bitsPerSample = 0;
-    std::optional<std::uint32_t> factSamples;
-    std::size_t dataBytes = 0;
-};
-
-bool named(Bytes id, std::string_view name) {
-    return id.size() == name.size() && std::equal(id.begin(), id.end(), name.begin(),
-                                                  [](std::byte b, char c) { return b == static_cast<std::byte>(c); });
-}
-
-Result<WaveHeader> waveHeader(Bytes file) {
-    ByteReader in(file);
-    FG_TRY(Bytes riff, in.bytes(4));
-    FG_CHECK(in.skip(4));
-    FG_TRY(Bytes wave, in.bytes(4));
-    if (!named(riff, "RIFF") || !named(wave, "WAVE")) return Error{"no RIFF WAVE file", 0};
-    WaveHeader header;
-    while (!in.atEnd()) {
-        FG_TRY(Bytes id, in.bytes(4));
-        FG_TRY(std::uint32_t size, in.u32());
-        FG_TRY(ByteReader chunk, in.sub(size));
-        if (size % 2 != 0 && !in.atEnd()) FG_CHECK(in.skip(1));
-        if (named(id, "fmt ")) {
-            FG_TRY(header.formatTag, chunk.u16());
-            FG_TRY(header.channels, chunk.u16());
-            FG_TRY(header.samplesPerSecond, chunk.u32());
-            FG_TRY(header.bytesPerSecond, chunk.u32());
-            FG_CHECK(chunk.skip(2));
-            FG_TRY(header.bitsPerSample, chunk.u16());
-        } else if (named(id, "fact")) {
-            FG_TRY(header.factSamples, chunk.u32());
-        } else if (named(id, "data")) {
-            header.dataBytes = size;
-        }
-    }
-    return header;
 }
 
 TEST(SeasonalWishesStored, TwoEmbeddedSoundsTheSongAndTheApplause) {
@@ -108,7 +60,7 @@ TEST(SeasonalWishesStored, TwoEmbeddedSoundsTheSongAndTheApplause) {
         }
         EXPECT_FALSE(found->name.empty());
         EXPECT_EQ(found->extension, u".WAV");
-        auto header = waveHeader(found->data);
+        auto header = readRiffWave(found->data);
         ASSERT_TRUE(header.ok()) << header.error().describe();
         EXPECT_EQ(header->formatTag, expected.formatTag);
         EXPECT_EQ(header->channels, 1);
@@ -117,7 +69,7 @@ TEST(SeasonalWishesStored, TwoEmbeddedSoundsTheSongAndTheApplause) {
         if (expected.bitsPerSample) {
             EXPECT_EQ(header->bitsPerSample, *expected.bitsPerSample);
             // Mono: a sample's bytes for each sample.
-            EXPECT_EQ(header->dataBytes, std::size_t{expected.samples} * *expected.bitsPerSample / 8);
+            EXPECT_EQ(header->data.size(), std::size_t{expected.samples} * *expected.bitsPerSample / 8);
         } else {
             // Compressed audio counts its samples in a fact chunk.
             EXPECT_EQ(header->factSamples, expected.samples);

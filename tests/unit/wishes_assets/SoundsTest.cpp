@@ -1,11 +1,12 @@
 // The applause and the song as built. The applause is PCM that our WAVE
 // reader takes; the song's WAVE holds MPEG audio, so its chunks are walked
-// here and its data walked frame by frame.
+// by the tests' own walker and its data frame by frame.
 
 #include "WishesAssetFiles.h"
 
 #include "formats/core/ByteReader.h"
 #include "formats/wave/WaveReader.h"
+#include "tests/support/RiffWave.h"
 
 #include <gtest/gtest.h>
 
@@ -29,54 +30,6 @@ TEST(WishesSounds, ApplauseIsThreeAndAHalfSecondsOf8BitPcmAt8000Hz) {
     EXPECT_NEAR(static_cast<double>(wave->frameCount()) / 8000, 3.5, 0.01);
     const auto [low, high] = std::minmax_element(wave->samples.begin(), wave->samples.end());
     EXPECT_GT(static_cast<int>(*high) - static_cast<int>(*low), 200) << "loud claps";
-}
-
-struct SongWave {
-    std::uint16_t formatTag = 0, channels = 0, extraSize = 0, mpegId = 0;
-    std::uint32_t samplesPerSec = 0, avgBytesPerSec = 0, factSamples = 0;
-    std::string title;
-    Bytes frames;
-};
-
-// Walks the chunks of the RIFF form; every read is checked.
-formats::Result<SongWave> readSongWave(Bytes file) {
-    ByteReader in(file);
-    FG_CHECK(in.expect(formats::tag("RIFF"), "RIFF"));
-    FG_TRY(std::uint32_t riffSize, in.u32());
-    FG_TRY(ByteReader riff, in.sub(riffSize));
-    FG_CHECK(riff.expect(formats::tag("WAVE"), "WAVE"));
-    SongWave song;
-    while (!riff.atEnd()) {
-        FG_TRY(Bytes id, riff.bytes(4));
-        FG_TRY(std::uint32_t size, riff.u32());
-        FG_TRY(ByteReader chunk, riff.sub(size));
-        if (size % 2 != 0 && !riff.atEnd()) FG_CHECK(riff.skip(1));
-        const std::string name(reinterpret_cast<const char*>(id.data()), 4);
-        if (name == "fmt ") {
-            FG_TRY(song.formatTag, chunk.u16());
-            FG_TRY(song.channels, chunk.u16());
-            FG_TRY(song.samplesPerSec, chunk.u32());
-            FG_TRY(song.avgBytesPerSec, chunk.u32());
-            FG_CHECK(chunk.skip(4));  // block align, bits per sample
-            FG_TRY(song.extraSize, chunk.u16());
-            FG_TRY(song.mpegId, chunk.u16());
-        } else if (name == "fact") {
-            FG_TRY(song.factSamples, chunk.u32());
-        } else if (name == "LIST") {
-            FG_CHECK(chunk.expect(formats::tag("INFO"), "INFO"));
-            while (!chunk.atEnd()) {
-                FG_TRY(Bytes infoId, chunk.bytes(4));
-                FG_TRY(std::uint32_t infoSize, chunk.u32());
-                FG_TRY(Bytes text, chunk.bytes(infoSize));
-                if (infoSize % 2 != 0) FG_CHECK(chunk.skip(1));
-                if (std::string(reinterpret_cast<const char*>(infoId.data()), 4) == "INAM" && infoSize > 0)
-                    song.title.assign(reinterpret_cast<const char*>(text.data()), infoSize - 1);
-            }
-        } else if (name == "data") {
-            song.frames = chunk.data();
-        }
-    }
-    return song;
 }
 
 struct FrameCensus {
@@ -115,19 +68,19 @@ formats::Result<FrameCensus> walkFrames(Bytes data) {
 
 TEST(WishesSounds, SongIsMpeg25LayerIIIMonoOfAbout236Seconds) {
     const formats::ByteVector file = readWishesAsset("song.wav");
-    auto song = readSongWave(file);
+    auto song = testing::readRiffWave(file);
     ASSERT_TRUE(song.ok()) << song.error().describe();
     EXPECT_EQ(song->formatTag, 0x0055);
     EXPECT_EQ(song->channels, 1);
-    EXPECT_EQ(song->samplesPerSec, 11025u);
-    EXPECT_EQ(song->avgBytesPerSec, 2500u);
+    EXPECT_EQ(song->samplesPerSecond, 11025u);
+    EXPECT_EQ(song->bytesPerSecond, 2500u);
     EXPECT_EQ(song->extraSize, 12);
     EXPECT_EQ(song->mpegId, 1);
     EXPECT_EQ(song->factSamples, 2601051u);
-    EXPECT_NEAR(song->factSamples / 11025.0, 236, 0.5);
+    EXPECT_NEAR(*song->factSamples / 11025.0, 236, 0.5);
     EXPECT_FALSE(song->title.empty());
 
-    auto census = walkFrames(song->frames);
+    auto census = walkFrames(song->data);
     ASSERT_TRUE(census.ok()) << census.error().describe();
     // 576 samples a frame: the song's samples and the encoder's delay and
     // padding, no more.
@@ -137,7 +90,7 @@ TEST(WishesSounds, SongIsMpeg25LayerIIIMonoOfAbout236Seconds) {
     EXPECT_EQ(census->bitRates[16] + census->bitRates[24], census->frames);
     EXPECT_GT(census->bitRates[16], census->frames / 3);
     EXPECT_GT(census->bitRates[24], census->frames / 3);
-    EXPECT_NEAR(static_cast<double>(census->bytes) / (song->factSamples / 11025.0), 2500, 250);
+    EXPECT_NEAR(static_cast<double>(census->bytes) / (*song->factSamples / 11025.0), 2500, 250);
 }
 
 }  // namespace
