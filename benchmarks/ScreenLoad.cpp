@@ -1,11 +1,13 @@
 // One screen's whole load as the user gets it, timed inside the program's own
 // code path: the program's screens and platform are set up as main() sets
-// them up, the start screen is shown, the code is put into its text box and
+// them up, the start screen is shown, the code is typed into its text box and
 // its go button is pressed. The time runs from the press (the code gate
 // decides at once) until the chosen screen's window is exposed, painted with
 // all its controls, and the X server has drawn it (a round trip after the
-// paint's flush). Each run starts again from a fresh program, so every run
-// loads the screen; the first run in a process is the one with cold caches.
+// paint's flush). The typing takes the program's event loop through the
+// turns it has while a user types. Each run starts again from a fresh
+// program, so every run loads the screen; the first run in a process is the
+// one with cold caches.
 //
 // usage: fg_screen_load right|wrong [RUNS]
 // Prints one time in milliseconds per line. Fails when the server's picture
@@ -24,6 +26,7 @@
 #include <QImage>
 #include <QPixmap>
 #include <QScreen>
+#include <QTest>
 #include <QWindow>
 
 #include <cstdio>
@@ -37,6 +40,7 @@ using platform::qt::QtPlatform;
 using platform::qt::ScreenWindow;
 
 constexpr int kTimeoutMs = 20000;
+constexpr int kKeyIntervalMs = 60;
 
 // Watches a window for a paint while it is exposed: the paint of the whole
 // window (its children into the same backing store) and the flush follow.
@@ -114,7 +118,8 @@ double timeOneLoad(const char* target, bool checkPicture) {
     auto* text = qobject_cast<platform::qt::TextBoxWidget*>(widgetOf(platform, *start, "Text1"));
     auto* button = qobject_cast<QAbstractButton*>(widgetOf(platform, *start, "Command1"));
     if (!text || !button) fail("the start screen has no Text1 or Command1");
-    text->edit()->setText(QString::fromStdU16String(code));
+    // Typed as a quick typist types, while the program runs its event loop.
+    QTest::keyClicks(text->edit(), QString::fromStdU16String(code), Qt::NoModifier, kKeyIntervalMs);
     start.reset();
 
     QElapsedTimer clock;

@@ -55,7 +55,7 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("screen_load")
     parser.add_argument("processes", type=int, nargs="?", default=15)
-    parser.add_argument("warm_runs", type=int, nargs="?", default=10)
+    parser.add_argument("warm_runs", type=int, nargs="?", default=5)
     parser.add_argument("--display", help="the Xvfb display to start, e.g. :74 (default: the first free one)")
     args = parser.parse_args()
     for window_manager in (None, "openbox"):

@@ -20,10 +20,12 @@ QStringList wrapCaption(const QString& caption, const CaptionFont& font, int wid
             qsizetype wordEnd = scan;
             while (wordEnd < length && caption[wordEnd] == u' ') ++wordEnd;  // spaces before the word
             while (wordEnd < length && caption[wordEnd] != u' ') ++wordEnd;  // the word
-            if (font.advance(caption.mid(start, wordEnd - start)) > width && fitEnd >= 0) break;
+            // Each candidate line is measured once: the measure shapes the whole line.
+            const bool overflows = font.advance(caption.mid(start, wordEnd - start)) > width;
+            if (overflows && fitEnd >= 0) break;
             fitEnd = wordEnd;
             scan = wordEnd;
-            if (font.advance(caption.mid(start, wordEnd - start)) > width) break;  // a lone long word
+            if (overflows) break;  // a lone long word
         }
         if (fitEnd >= length) {
             lines << caption.mid(start);
