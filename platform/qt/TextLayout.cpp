@@ -1,5 +1,8 @@
 #include "platform/qt/TextLayout.h"
 
+#include <map>
+#include <tuple>
+
 namespace fg::platform::qt {
 
 int visibleWidth(const QString& line, const CaptionFont& font) {
@@ -37,6 +40,16 @@ QStringList wrapCaption(const QString& caption, const CaptionFont& font, int wid
     }
     if (lines.isEmpty()) lines << QString();
     return lines;
+}
+
+const std::vector<CaptionLine>& layOutCaption(const QString& caption, const CaptionFont& font, int width) {
+    // The font's key leaves its hinting out, which changes the advances.
+    static std::map<std::tuple<QString, QString, int, int>, std::vector<CaptionLine>> laidOut;
+    auto [found, added] = laidOut.try_emplace({caption, font.font().key(), font.font().hintingPreference(), width});
+    if (added)
+        for (const QString& line : wrapCaption(caption, font, width))
+            found->second.push_back({line, visibleWidth(line, font)});
+    return found->second;
 }
 
 }  // namespace fg::platform::qt
