@@ -28,6 +28,7 @@ public:
     // The width of the text: the sum of its glyphs' advances.
     int advance(const QString& text) const;
     int ascent() const { return metrics_.ascent(); }
+    const QFont& font() const { return font_; }
     int height() const { return metrics_.height(); }
 
     // Draws one line in the painter's pen, its left end at the baseline point.

@@ -35,13 +35,13 @@ void CommandButtonWidget::paintEvent(QPaintEvent*) {
     painter.setPen(systemQColor(COLOR_BTNTEXT));
     const CaptionFont captionFont(toQFont(font_));
     const QRect textBox = box.adjusted(kCaptionMargin, kCaptionMargin, -kCaptionMargin, -kCaptionMargin);
-    const QStringList lines = wrapCaption(text(), captionFont, textBox.width());
+    const std::vector<CaptionLine>& lines = layOutCaption(text(), captionFont, textBox.width());
     const int shift = pressed ? 1 : 0;
     int top = box.top() + (box.height() - static_cast<int>(lines.size()) * captionFont.height()) / 2 + shift;
     painter.setClipRect(box.adjusted(2, 2, -2, -2));
-    for (const QString& line : lines) {
-        int left = box.left() + (box.width() - visibleWidth(line, captionFont)) / 2 + shift;
-        captionFont.draw(painter, QPoint(left, top + captionFont.ascent()), line);
+    for (const CaptionLine& line : lines) {
+        int left = box.left() + (box.width() - line.width) / 2 + shift;
+        captionFont.draw(painter, QPoint(left, top + captionFont.ascent()), line.text);
         top += captionFont.height();
     }
     painter.setClipping(false);

@@ -13,6 +13,7 @@
 #include <QMessageBox>
 #include <QScreen>
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 
@@ -71,6 +72,7 @@ HRESULT QtPlatform::load(Screen& screen) {
     callbacks.objectVerbMenu = [this, &screen](const ControlItem&, const HostedObject& object, QPoint at) {
         if (ScreenWindow* window = windowOf(screen)) showVerbMenu(*window, object, at);
     };
+    callbacks.painted = [this] { preparation_.start(); };
     callbacks.closedByWindowSystem = [this] {
         if (program_ && !ended_) program_->end();
     };
@@ -83,6 +85,17 @@ HRESULT QtPlatform::load(Screen& screen) {
     screen.setState(ScreenState::Hidden);
     loaded_.push_back(&screen);
     return S_OK;
+}
+
+std::vector<const ScreenClass*> QtPlatform::unloadedScreens() const {
+    std::vector<const ScreenClass*> unloaded;
+    if (!program_ || ended_) return unloaded;
+    for (const ScreenClass* screenClass : program_->classes()) {
+        const bool loaded = std::any_of(loaded_.begin(), loaded_.end(),
+                                        [&](const Screen* screen) { return screen->name() == screenClass->name; });
+        if (!loaded) unloaded.push_back(screenClass);
+    }
+    return unloaded;
 }
 
 void QtPlatform::place(ScreenWindow& window, const ScreenRecord& record) {

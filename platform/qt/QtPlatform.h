@@ -2,6 +2,7 @@
 // The screen operations on Qt Widgets: each loaded screen is a top-level
 // window built from its stored description.
 
+#include "platform/qt/ScreenPreparation.h"
 #include "platform/qt/ScreenWindow.h"
 #include "platform/qt/servers/ObjectServers.h"
 #include "screens/common/Platform.h"
@@ -36,6 +37,8 @@ public:
     bool ended() const { return ended_; }
 
     platform::qt::ObjectServers& servers() { return *servers_; }
+    // The screens painted off the display while the first one waited for the user.
+    const std::vector<std::string>& preparedScreens() const { return preparation_.prepared(); }
 
 private:
     // Looks the object's server up once and carries it into the activation.
@@ -45,6 +48,8 @@ private:
     void showVerbMenu(ScreenWindow& window, const HostedObject& object, QPoint at);
     void tell(QWidget* parent, const std::string& message);
     void place(ScreenWindow& window, const screens::ScreenRecord& record);
+    // The program's screens that are not loaded (none once it ended).
+    std::vector<const screens::ScreenClass*> unloadedScreens() const;
 
     screens::Program* program_ = nullptr;
     // Destroyed after the windows: players are stopped and copies removed last.
@@ -54,6 +59,8 @@ private:
     // loop has stopped (never while one of their own signals runs).
     std::vector<std::unique_ptr<screens::ScreenPeer>> ended_peers_;
     bool ended_ = false;
+    // Started by the first paint of a screen on view.
+    ScreenPreparation preparation_{[this] { return unloadedScreens(); }};
 };
 
 // "Label3(2)" to the name and member index.

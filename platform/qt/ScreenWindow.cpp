@@ -184,6 +184,7 @@ void ScreenWindow::paintEvent(QPaintEvent*) {
         default: break;
         }
     }
+    if (callbacks_.painted) callbacks_.painted();
 }
 
 void ScreenWindow::changeEvent(QEvent* event) {

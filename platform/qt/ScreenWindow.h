@@ -27,6 +27,8 @@ public:
         std::function<void(const ControlItem&, const HostedObject&, int verb)> objectVerb;
         // The user asked for the menu of an embedded object's verbs.
         std::function<void(const ControlItem&, const HostedObject&, QPoint globalPosition)> objectVerbMenu;
+        // The window has painted itself.
+        std::function<void()> painted;
     };
 
     ScreenWindow(screens::ScreenRecord record, Callbacks callbacks);

@@ -16,15 +16,13 @@ void paintLabel(QPainter& painter, const ControlItem& label, const Font& font) {
     painter.fillRect(box, toQColor(record.backColour));
     painter.setPen(toQColor(record.foreColour));
     const CaptionFont captionFont(toQFont(font));
-    const QStringList lines = wrapCaption(QString::fromStdU16String(record.caption), captionFont, box.width());
     int top = box.top();
-    for (const QString& line : lines) {
+    for (const CaptionLine& line : layOutCaption(QString::fromStdU16String(record.caption), captionFont, box.width())) {
         if (top >= box.bottom() + 1) break;
-        int width = visibleWidth(line, captionFont);
         int left = box.left();
-        if (record.alignment == Alignment::Centre) left += (box.width() - width) / 2;
-        if (record.alignment == Alignment::Right) left += box.width() - width;
-        captionFont.draw(painter, QPoint(left, top + captionFont.ascent()), line);
+        if (record.alignment == Alignment::Centre) left += (box.width() - line.width) / 2;
+        if (record.alignment == Alignment::Right) left += box.width() - line.width;
+        captionFont.draw(painter, QPoint(left, top + captionFont.ascent()), line.text);
         top += captionFont.height();
     }
     painter.restore();

@@ -1,5 +1,8 @@
 #include "platform/qt/TextLayout.h"
 
+#include <map>
+#include <tuple>
+
 namespace fg::platform::qt {
 
 int visibleWidth(const QString& line, const CaptionFont& font) {
@@ -20,10 +23,12 @@ QStringList wrapCaption(const QString& caption, const CaptionFont& font, int wid
             qsizetype wordEnd = scan;
             while (wordEnd < length && caption[wordEnd] == u' ') ++wordEnd;  // spaces before the word
             while (wordEnd < length && caption[wordEnd] != u' ') ++wordEnd;  // the word
-            if (font.advance(caption.mid(start, wordEnd - start)) > width && fitEnd >= 0) break;
+            // Each candidate line is measured once: the measure shapes the whole line.
+            const bool overflows = font.advance(caption.mid(start, wordEnd - start)) > width;
+            if (overflows && fitEnd >= 0) break;
             fitEnd = wordEnd;
             scan = wordEnd;
-            if (font.advance(caption.mid(start, wordEnd - start)) > width) break;  // a lone long word
+            if (overflows) break;  // a lone long word
         }
         if (fitEnd >= length) {
             lines << caption.mid(start);
@@ -35,6 +40,16 @@ QStringList wrapCaption(const QString& caption, const CaptionFont& font, int wid
     }
     if (lines.isEmpty()) lines << QString();
     return lines;
+}
+
+const std::vector<CaptionLine>& layOutCaption(const QString& caption, const CaptionFont& font, int width) {
+    // The font's key leaves its hinting out, which changes the advances.
+    static std::map<std::tuple<QString, QString, int, int>, std::vector<CaptionLine>> laidOut;
+    auto [found, added] = laidOut.try_emplace({caption, font.font().key(), font.font().hintingPreference(), width});
+    if (added)
+        for (const QString& line : wrapCaption(caption, font, width))
+            found->second.push_back({line, visibleWidth(line, font)});
+    return found->second;
 }
 
 }  // namespace fg::platform::qt

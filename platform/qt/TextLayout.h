@@ -9,11 +9,25 @@
 #include <QString>
 #include <QStringList>
 
+#include <vector>
+
 namespace fg::platform::qt {
 
 QStringList wrapCaption(const QString& caption, const CaptionFont& font, int width);
 
 // The width a line takes on the screen: its trailing spaces do not count.
 int visibleWidth(const QString& line, const CaptionFont& font);
+
+// A line of a wrapped caption with its visible width.
+struct CaptionLine {
+    QString text;
+    int width = 0;
+};
+
+// The caption wrapped for the font and width with its lines' widths, laid out
+// once and kept for every later paint: the captions are the screens' own,
+// few and fixed, and a screen painted off the display before its load finds
+// its layout ready.
+const std::vector<CaptionLine>& layOutCaption(const QString& caption, const CaptionFont& font, int width);
 
 }  // namespace fg::platform::qt

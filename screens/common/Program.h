@@ -14,6 +14,7 @@ public:
     Program(Platform& platform, std::vector<const ScreenClass*> classes);
 
     Platform& platform() { return platform_; }
+    const std::vector<const ScreenClass*>& classes() const { return classes_; }
 
     // The screen's program-wide instance, created (unloaded) when its
     // variable is empty; never a second one.

@@ -1,7 +1,8 @@
 """A private X display with the real program on it, driven as a user would:
 xdotool types and clicks, Xlib sends the window system's close request,
 ImageMagick takes screenshots. A window manager runs on the display when one
-is named (FG_WINDOW_MANAGER=openbox), else the windows stand bare."""
+is named (FG_WINDOW_MANAGER=openbox), else the windows stand bare. The
+display is the first free one, or the one named (":74")."""
 
 import os
 import shutil
@@ -15,8 +16,9 @@ from Xlib import X, display as xdisplay, protocol
 class Desktop:
     WIDTH, HEIGHT = 1024, 768
 
-    def __init__(self, program, program_env=None, window_manager=None):
+    def __init__(self, program, program_env=None, window_manager=None, display=None):
         self.program = program
+        self.chosen_display = display
         self.program_env = program_env or {}
         self.window_manager = window_manager or os.environ.get("FG_WINDOW_MANAGER") or None
         self.xvfb = None
@@ -27,11 +29,13 @@ class Desktop:
     def __enter__(self):
         read_fd, write_fd = os.pipe()
         self.xvfb = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", f"{self.WIDTH}x{self.HEIGHT}x24", "-nolisten", "tcp"],
+            ["Xvfb", *([self.chosen_display] if self.chosen_display else []), "-displayfd", str(write_fd), "-screen", "0", f"{self.WIDTH}x{self.HEIGHT}x24", "-nolisten", "tcp"],
             pass_fds=[write_fd], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         os.close(write_fd)
         with os.fdopen(read_fd) as pipe:
             number = pipe.readline().strip()
+        if not number:
+            raise AssertionError(f"Xvfb did not start on {self.chosen_display or 'a free display'}")
         self.display = f":{number}"
         self.env = dict(os.environ, DISPLAY=self.display, HOME=self.home, XDG_RUNTIME_DIR=self.home,
                         QT_QPA_PLATFORM="xcb")

@@ -64,4 +64,38 @@ TEST(Label, LeadingTrailingAndDoubleSpacesAreKept) {
     EXPECT_GT(firstInkColumn(spaced), firstInkColumn(plain));
 }
 
+// A caption laid out once is kept apart for each font and width: every later
+// layout is the caption wrapped anew for its own font and width.
+TEST(Label, KeptLayoutIsTheCaptionWrappedForItsFontAndWidth) {
+    fg::platform::qt::ensureScreenFonts();
+    const QString caption = QStringLiteral("Часть курса английского языка британского стиля для всех желающих");
+    QFont unhinted = fg::platform::qt::toQFont(Font{u"Tahoma", 97500, 400, false, false, false, kRussianCharset});
+    unhinted.setHintingPreference(QFont::PreferNoHinting);
+    struct Case {
+        QFont font;
+        int width;
+    };
+    const Case cases[] = {
+        {fg::platform::qt::toQFont(Font{u"Tahoma", 97500, 400, false, false, false, kRussianCharset}), 150},
+        {fg::platform::qt::toQFont(Font{u"Tahoma", 97500, 400, false, false, false, kRussianCharset}), 400},
+        {fg::platform::qt::toQFont(Font{u"Tahoma", 97500, 700, false, false, false, kRussianCharset}), 150},
+        {fg::platform::qt::toQFont(Font{u"Tahoma", 142500, 700, false, false, false, kRussianCharset}), 150},
+        {unhinted, 150},
+    };
+    for (int pass = 0; pass < 2; ++pass) {  // the second pass finds every layout kept
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.font.key().toStdString() + " hinting " + std::to_string(c.font.hintingPreference()) +
+                         " width " + std::to_string(c.width) + " pass " + std::to_string(pass));
+            const fg::platform::qt::CaptionFont font(c.font);
+            const QStringList expected = fg::platform::qt::wrapCaption(caption, font, c.width);
+            const auto& lines = fg::platform::qt::layOutCaption(caption, font, c.width);
+            ASSERT_EQ(lines.size(), static_cast<std::size_t>(expected.size()));
+            for (std::size_t i = 0; i < lines.size(); ++i) {
+                EXPECT_EQ(lines[i].text, expected[static_cast<qsizetype>(i)]);
+                EXPECT_EQ(lines[i].width, fg::platform::qt::visibleWidth(expected[static_cast<qsizetype>(i)], font));
+            }
+        }
+    }
+}
+
 }  // namespace
