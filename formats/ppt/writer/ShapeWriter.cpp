@@ -161,6 +161,8 @@ TextCFException characterFormat(const model::CharacterStyle& style) {
 }
 
 Record clientTextbox(const model::Text& text) {
+    // The model joins its text with the record's own marks.
+    static_assert(TextCharsAtom::kParagraphEnd == u'\r' && TextCharsAtom::kLineBreak == u'\v');
     TextCharsAtom chars{text.stored()};
     StyleTextPropAtom style;
     for (const model::Paragraph& paragraph : text.paragraphs) {
